@@ -1,0 +1,113 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace lumeno {
+namespace {
+
+/// Without this, a power cut just after the rename could leave an empty file under the name.
+bool syncToDisk([[maybe_unused]] QFile& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0 || errno == EINVAL;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+// QSaveFile would follow links, and it commits after a write that failed part way.
+void writeFile(const QString& path, QByteArrayView content, Links links)
+{
+    QFileInfo target(path);
+    if (links == Links::Follow && target.isSymLink() && target.exists())
+        target.setFile(target.canonicalFilePath());
+
+    const bool overwrites = target.exists() && !target.isSymLink();
+    if (overwrites && !target.isFile())
+        throw Failure("write", path, "It is not an ordinary file.");
+    if (overwrites && !target.isWritable())
+        throw Failure("write", path, "The file is read-only.");
+
+    QFile draft(target.dir().filePath(".lumeno-" + QUuid::createUuid().toString(QUuid::Id128)));
+    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        throw Failure("write", path, draft.errorString());
+    auto discardDraft = qScopeGuard([&] { draft.remove(); });
+
+    if (overwrites)
+        draft.setPermissions(target.permissions());
+    if (draft.write(content.data(), content.size()) != content.size() || !syncToDisk(draft))
+        throw Failure("write", path, qt_error_string()); // QFile has no reason for a short write
+    draft.close();
+
+    std::error_code error;
+    std::filesystem::rename(draft.filesystemFileName(), target.filesystemFilePath(), error);
+    if (error)
+        throw Failure("write", path, QString::fromLocal8Bit(error.message().c_str()));
+    discardDraft.dismiss();
+}
+
+void writeImage(const QString& path, const QImage& image, const char* format, Links links)
+{
+    constexpr int jpegQuality = 92;
+
+    QBuffer encoded;
+    QImageWriter writer(&encoded, format);
+    if (writer.format() == "JPEG")
+        writer.setQuality(jpegQuality);
+    if (!writer.write(image))
+        throw Failure("write", path, writer.errorString());
+    writeFile(path, encoded.data(), links);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Failure("read", path, file.errorString());
+    return content;
+}
+
+QString folderOf(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDir::toNativeSeparators(folder.endsWith('/') ? folder : folder + '/');
+}
+
+FileStamp::FileStamp(const QString& path) : path_(path)
+{
+    if (const QFileInfo file(path); file.isFile()) {
+        size_ = file.size();
+        modified_ = file.lastModified();
+        born_ = file.birthTime();
+    }
+}
+
+bool FileStamp::isSuperseded() const
+{
+    const FileStamp now(path_);
+    return now.size_ > 0 && now != *this;
+}
+
+void FileStamp::removeFile() const
+{
+    if (size_ >= 0 && FileStamp(path_) == *this)
+        QFile::remove(path_);
+}
+
+} // namespace lumeno

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class QImage;
+
+namespace lumeno {
+
+/// What to do when the name to be written is a symbolic link.
+enum class Links {
+    Replace, ///< for names that the program chose: anyone may have planted the link
+    Follow,  ///< for names that the user chose
+};
+
+/// Replaces a file whole, or throws a Failure and leaves it as it was.
+/// Every file that the programs write goes through here.
+void writeFile(const QString& path, QByteArrayView content, Links links = Links::Replace);
+
+/// The same for a picture, in a format such as "BMP".
+void writeImage(const QString& path, const QImage& image, const char* format,
+                Links links = Links::Replace);
+
+/// The whole of a file. Throws a Failure.
+QByteArray readFile(const QString& path);
+
+/// A file's folder with the platform's separators, ending in one.
+QString folderOf(const QString& path);
+
+/// A file as it was at one moment, to tell later whether it is still the same one.
+class FileStamp {
+public:
+    FileStamp() = default;
+    explicit FileStamp(const QString& path);
+
+    const QString& path() const { return path_; }
+
+    /// Whether there is a file now that was written after the stamp was taken.
+    bool isSuperseded() const;
+
+    /// Deletes the file, unless it has been replaced since.
+    void removeFile() const;
+
+    bool operator==(const FileStamp&) const = default;
+
+private:
+    QString path_;
+    qint64 size_ = -1; ///< negative if there was no file
+    QDateTime modified_;
+    QDateTime born_;
+};
+
+} // namespace lumeno

@@ -1,0 +1,66 @@
+#include "platform/printing.h"
+
+#include "platform/failure.h"
+#include "platform/files.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace lumeno {
+namespace {
+
+bool paintPage(QPagedPaintDevice& page, QWidget& content)
+{
+    QPainter painter;
+    if (!painter.begin(&page))
+        return false;
+
+    const double scale =
+        std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
+    painter.translate((page.width() - scale * content.width()) / 2, 0);
+    painter.scale(scale, scale);
+    content.render(&painter);
+    return painter.end();
+}
+
+/// The printer would write straight into the file, and take no notice of a full disk.
+void printToFile(const QPrinter& printer, QWidget& content)
+{
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    writer.setCreator("Lumeno");
+    if (!paintPage(writer, content))
+        throw Failure("print to", printer.outputFileName(), "The page could not be drawn.");
+    writeFile(printer.outputFileName(), document.data(), Links::Follow);
+}
+
+} // namespace
+
+bool askPrinter(QPrinter& printer, QWidget& content)
+{
+    printer.setDocName("Lumeno");
+    printer.setPageOrientation(content.width() > content.height() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+    printer.setPageMargins({12, 12, 12, 12}, QPageLayout::Millimeter);
+
+    QPrintDialog dialog(&printer, content.window());
+    dialog.setObjectName("CMDialog1");
+    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void printWindow(QPrinter& printer, QWidget& content)
+{
+    if (!printer.outputFileName().isEmpty())
+        printToFile(printer, content);
+    else if (!paintPage(printer, content) || printer.printerState() == QPrinter::Error)
+        throw Failure("print on", printer.printerName(), "The printer did not take the page.");
+}
+
+} // namespace lumeno

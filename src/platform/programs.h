@@ -1,0 +1,33 @@
+#pragma once
+
+// Starting outside programs. Arguments reach them one by one, never through a shell.
+
+#include "platform/failure.h"
+
+#include <QProcess>
+
+#include <optional>
+
+namespace lumeno {
+
+/// A companion program that runs beside Lumeno. It goes on running if this object is destroyed.
+class Companion : public QProcess {
+public:
+    /// Starts the program of that name in `appPath`, working in `folder`. Throws a Failure.
+    Companion(const QString& appPath, const QString& name, const QStringList& arguments,
+              const QString& folder, QObject* parent = nullptr);
+    ~Companion() override;
+
+    /// Once the program has finished: why, if it did not succeed.
+    std::optional<Failure> failure();
+};
+
+/// Starts the image converter without waiting for it; throws a Failure if it does not start.
+/// Should it fail later, a message appears over `owner`'s main window.
+void startConverter(QWidget* owner, const QString& appPath, const QStringList& arguments,
+                    const QString& folder);
+
+/// Shows a local page in the desktop's default browser. Throws a Failure.
+void openInBrowser(const QString& page);
+
+} // namespace lumeno
