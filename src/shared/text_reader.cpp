@@ -1,0 +1,155 @@
+#include "shared/text_reader.h"
+
+#include "shared/number_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace lumeno {
+namespace {
+
+constexpr char blanks[] = " \t";
+constexpr auto npos = std::string::npos;
+
+/// A word fit to be shown in a message, whatever bytes the file held.
+std::string quotedWord(std::string_view word)
+{
+    constexpr std::size_t longest = 30;
+    std::string text(word.substr(0, longest));
+    std::ranges::replace_if(
+        text, [](char c) { return c < ' ' || c > '~'; }, '?');
+    return '"' + text + (word.size() > longest ? "...\"" : "\"");
+}
+
+} // namespace
+
+ReadError::ReadError(int line, const std::string& reason)
+    : std::runtime_error("Line " + std::to_string(line) + ": " + reason), line_(line)
+{
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(blanks); start != npos;) {
+        const std::size_t end = text.find_first_of(blanks, start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(blanks, end);
+    }
+    return words;
+}
+
+std::optional<std::string> LineReader::next()
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+    std::string text;
+    if (!std::getline(stream_, text)) {
+        if (stream_.bad())
+            throw ReadError(line_ + 1, "the line cannot be read.");
+        return std::nullopt;
+    }
+    if (++line_ == 1 && text.starts_with(byteOrderMark))
+        text.erase(0, byteOrderMark.size());
+    if (text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
+std::string LineReader::nextOf(int total)
+{
+    std::optional<std::string> text = next();
+    if (!text) {
+        throw ReadError(line_ + 1, "the file ends after " + std::to_string(line_) + " of its " +
+                                       std::to_string(total) + " lines.");
+    }
+    return std::move(*text);
+}
+
+void LineReader::fail(const std::string& reason) const
+{
+    throw ReadError(std::max(line_, 1), reason);
+}
+
+double LineReader::toNumber(std::string_view word) const
+{
+    const std::optional<double> value = parseNumber(word);
+    if (!value)
+        fail(quotedWord(word) + " is not a finite number.");
+    return *value;
+}
+
+double LineReader::checkedSingle(double value) const
+{
+    if (!fitsSingle(value))
+        fail("a value is too large.");
+    return value;
+}
+
+std::string_view ItemReader::peekText()
+{
+    findItem();
+    std::string_view item = std::string_view(line_).substr(position_);
+    item = item.substr(0, item.find(','));
+    return item.substr(0, item.find_last_not_of(blanks) + 1);
+}
+
+std::string ItemReader::text()
+{
+    return take(peekText().size());
+}
+
+std::string ItemReader::word()
+{
+    findItem();
+    return take(std::min(line_.find_first_of(" \t,", position_), line_.size()) - position_);
+}
+
+double ItemReader::number()
+{
+    const std::string item = word();
+    return item.empty() ? 0 : lines_.toNumber(item);
+}
+
+float ItemReader::single()
+{
+    return float(lines_.checkedSingle(number()));
+}
+
+int ItemReader::integer()
+{
+    return toInteger(number());
+}
+
+int ItemReader::toInteger(double value) const
+{
+    const int whole = roundToEven(value);
+    if (!std::in_range<std::int16_t>(whole))
+        fail(plainText(value) + " is outside the range -32768 to 32767.");
+    return whole;
+}
+
+void ItemReader::findItem()
+{
+    if (position_ == npos) {
+        std::optional<std::string> next = lines_.next();
+        if (!next)
+            fail("the file ends too early.");
+        line_ = std::move(*next);
+        position_ = 0;
+    }
+    position_ = std::min(line_.find_first_not_of(blanks, position_), line_.size());
+}
+
+/// Takes an item together with the separator after it.
+std::string ItemReader::take(std::size_t length)
+{
+    std::string item = line_.substr(position_, length);
+    position_ = line_.find_first_not_of(blanks, position_ + length);
+    if (position_ != npos && line_[position_] == ',')
+        ++position_;
+    return item;
+}
+
+} // namespace lumeno

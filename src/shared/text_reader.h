@@ -1,0 +1,86 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeno {
+
+/// Why an input file was refused, and where.
+class ReadError : public std::runtime_error {
+public:
+    ReadError(int line, const std::string& reason);
+
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+/// The parts of a text between blanks and tabs.
+std::vector<std::string_view> wordsOf(std::string_view text);
+
+/// Reads lines that end in LF or CR LF, passing over a leading byte-order mark.
+class LineReader {
+public:
+    explicit LineReader(std::istream& stream) : stream_(stream) {}
+
+    /// The next line without its ending, or nothing at the end of the file.
+    std::optional<std::string> next();
+
+    /// The next line of a file that must have `total` lines.
+    std::string nextOf(int total);
+
+    /// The number of the line read last.
+    int line() const { return line_; }
+
+    /// Throws a ReadError for that line.
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    /// The value of a word that must be a finite number.
+    double toNumber(std::string_view word) const;
+
+    /// A value that must fit single precision.
+    double checkedSingle(double value) const;
+
+private:
+    std::istream& stream_;
+    int line_ = 0;
+};
+
+/// Reads items that are separated by commas or line ends; numbers also by blanks alone.
+/// An empty item, such as a blank line, counts as 0. Reading past the end is a ReadError.
+class ItemReader {
+public:
+    explicit ItemReader(std::istream& stream) : lines_(stream) {}
+
+    /// The text up to the next comma or line end, less the blanks around it, without taking it.
+    std::string_view peekText();
+    std::string text();
+
+    /// Like text(), but a blank ends it too.
+    std::string word();
+
+    double number();
+    float single();
+
+    /// A number rounded to a whole one, from -32768 to 32767.
+    int integer();
+    int toInteger(double value) const;
+
+    int line() const { return lines_.line(); }
+    [[noreturn]] void fail(const std::string& reason) const { lines_.fail(reason); }
+
+private:
+    void findItem();
+    std::string take(std::size_t length);
+
+    LineReader lines_;
+    std::string line_;
+    std::size_t position_ = std::string::npos; ///< npos once the line is used up
+};
+
+} // namespace lumeno
