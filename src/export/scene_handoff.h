@@ -1,0 +1,69 @@
+#pragma once
+
+#include "export/scenes.h"
+#include "platform/files.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace lumeno {
+
+class Companion;
+
+struct SceneJob {
+    Scene scene;
+    QString path;     ///< of the ".wrl" file; everything else goes beside it
+    QString jpegName; ///< for the snapshot
+    Links links = Links::Replace;
+    bool viewerOnly = false;       ///< start the viewer, but take no snapshot
+    QPointer<QWidget> button = {}; ///< is disabled, and enabled again if the export fails
+};
+
+/// The road of every export: the compressed scene, its page, the viewer's scene, the viewer, and
+/// the conversion of the snapshot that the user saves there. The wait for the snapshot runs in the
+/// background, and outlives the window that began it. Each failure gets its message here.
+class SceneHandoff : public QObject {
+public:
+    SceneHandoff(QWidget* mainWindow, QString appPath);
+
+    /// Whether an export can start. If one still waits for its snapshot, says so.
+    bool checkReady();
+
+    /// Starts an export. Returns the page, if that was written.
+    std::optional<QString> run(const SceneJob& job);
+
+    /// Deletes the viewer scenes that viewer-only exports have left.
+    void discardLeftScenes();
+
+private:
+    /// A viewer and the scene file that it was started on.
+    struct Showing {
+        QPointer<Companion> viewer; ///< null once it has ended
+        FileStamp scene;
+
+        bool isSceneRead() const;
+        void discardScene() const;
+    };
+
+    struct Wait {
+        Showing showing;
+        FileStamp oldSnapshot;
+        QString jpegName;
+        QPointer<QWidget> button;
+    };
+
+    void viewerHandoff(const SceneJob& job);
+    void awaitEarlierViewers(const QString& scenePath);
+    void viewerFinished(Companion& viewer);
+    void pollSnapshot();
+    Wait endWait();
+
+    QWidget* mainWindow_;
+    QString appPath_;
+    std::vector<Showing> leftScenes_;
+    std::optional<Wait> wait_;
+    QTimer poll_;
+};
+
+} // namespace lumeno
