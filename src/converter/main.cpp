@@ -1,0 +1,96 @@
+// lm -out gif [-quiet] [-D] [-colors COUNT] IMAGE...
+// lm -out jpeg -o NAME [-quiet] [-D] IMAGE
+//
+// Converts Lumeno's pictures. It is always quiet on success, and always keeps its input files.
+
+#include "converter/gif.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+#include <iostream>
+#include <optional>
+
+namespace {
+
+using namespace lumeno;
+
+struct Options {
+    QString format;
+    QString output;
+    int colours = 256;
+    QStringList inputs;
+};
+
+std::optional<Options> parseOptions(QStringList arguments)
+{
+    Options options;
+    while (!arguments.isEmpty()) {
+        const QString word = arguments.takeFirst();
+        if (word == "-out" && !arguments.isEmpty())
+            options.format = arguments.takeFirst();
+        else if (word == "-o" && !arguments.isEmpty())
+            options.output = arguments.takeFirst();
+        else if (word == "-colors" && !arguments.isEmpty())
+            options.colours = arguments.takeFirst().toInt();
+        else if (!word.startsWith('-'))
+            options.inputs << word;
+        else if (word != "-quiet" && word != "-D")
+            return std::nullopt;
+    }
+
+    const bool toGif = options.format == "gif" && options.output.isEmpty() &&
+                       !options.inputs.isEmpty() && options.colours >= 2 && options.colours <= 256;
+    const bool toJpeg =
+        options.format == "jpeg" && !options.output.isEmpty() && options.inputs.size() == 1;
+    return toGif || toJpeg ? std::optional(options) : std::nullopt;
+}
+
+QImage readImage(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Failure("read", path, reader.errorString());
+    return image;
+}
+
+void convert(const QString& input, const Options& options)
+{
+    const QImage image = readImage(input);
+    if (options.format == "jpeg")
+        return writeImage(options.output, image, "JPEG");
+
+    const QFileInfo file(input);
+    const QString output = file.dir().filePath(file.completeBaseName() + ".gif");
+    const QByteArray gif = encodeGif(image, options.colours);
+    if (gif.isEmpty())
+        throw Failure("write", output, "The picture does not fit the GIF format.");
+    writeFile(output, gif);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const std::optional<Options> options = parseOptions(QCoreApplication::arguments().mid(1));
+    if (!options) {
+        std::cerr << "Usage: lm -out gif [-quiet] [-D] [-colors COUNT] IMAGE...\n"
+                     "       lm -out jpeg -o NAME [-quiet] [-D] IMAGE\n";
+        return 2;
+    }
+
+    int status = 0;
+    for (const QString& input : options->inputs) {
+        try {
+            convert(input, *options);
+        } catch (const Failure& failure) {
+            std::cerr << failure.what() << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}

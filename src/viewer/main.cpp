@@ -1,0 +1,81 @@
+// mathview3d -mvfile SCENE [+mvs] [-mvts LINE_WIDTH]
+//
+// Shows a scene that Lumeno exported. "+mvs" marks a scene with a surface, which needs nothing
+// special here. One line on the standard output tells Lumeno that the file may now be deleted.
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/look.h"
+#include "shared/qt_text.h"
+#include "shared/text_reader.h"
+#include "viewer/viewer_window.h"
+
+#include <QApplication>
+
+#include <csignal>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace lumeno;
+
+struct Options {
+    QString scene;
+    double lineWidth = 0.01;
+};
+
+std::optional<Options> parseOptions(QStringList arguments)
+{
+    Options options;
+    while (!arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        if (option == "-mvfile" && !arguments.isEmpty())
+            options.scene = arguments.takeFirst();
+        else if (option == "-mvts" && !arguments.isEmpty())
+            options.lineWidth = std::clamp(numberIn(arguments.takeFirst()), 0.0, 1.0);
+        else if (option != "+mvs")
+            return std::nullopt;
+    }
+    return options.scene.isEmpty() ? std::nullopt : std::optional(options);
+}
+
+viewer::Model loadModel(const QString& path)
+{
+    std::istringstream text(readFile(path).toStdString());
+    std::cout << "read" << std::endl;
+    try {
+        return viewer::readModel(text);
+    } catch (const ReadError& error) {
+        throw Failure("read", path, error.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN); // Lumeno, which holds the output's other end, may end first
+#endif
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("mathview3d");
+    applyLook();
+
+    const std::optional<Options> options = parseOptions(QApplication::arguments().mid(1));
+    if (!options) {
+        std::cerr << "Usage: mathview3d -mvfile SCENE [+mvs] [-mvts LINE_WIDTH]\n";
+        return 2;
+    }
+
+    try {
+        viewer::ViewerWindow window(loadModel(options->scene), options->lineWidth);
+        window.setWindowTitle(options->scene + " - mathview3d");
+        window.show();
+        return QApplication::exec();
+    } catch (const Failure& failure) {
+        std::cerr << failure.what() << '\n';
+        showFailure(nullptr, failure);
+        return 1;
+    }
+}
