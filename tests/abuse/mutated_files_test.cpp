@@ -1,0 +1,129 @@
+// Damaged files must be read whole or refused. LUMENO_FILES sets how many of each kind are tried,
+// and LUMENO_SEED which.
+
+#include "abuse/effort.h"
+#include "datafiles/geometry_file.h"
+#include "datafiles/pattern_files.h"
+#include "export/scenes.h"
+#include "shortdipoles/structure_field.h"
+#include "support/reading.h"
+#include "viewer/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lumeno::test {
+namespace {
+
+std::string mutated(std::string text, std::mt19937& random)
+{
+    const std::array tokens{",",     "\n",    "\r",   " ",      "-",      ".",     "0",   "1",
+                            "9",     "e",     "e38",  "e-44",   "e308",   "e999",  "nan", "inf",
+                            "32767", "32768", "\xFF", "\"] } ", "line\n", "1e-320"};
+    for (auto edits = 1 + random() % 3; edits > 0; --edits) {
+        const std::size_t at = random() % (text.size() + 1);
+        switch (random() % 8) {
+        case 0:
+            text.resize(at);
+            break;
+        case 1:
+            text.erase(at, 1 + random() % 12);
+            break;
+        case 2:
+            text.replace(at, 1, 1, char(random()));
+            break;
+        case 3:
+            text.insert(at, text.substr(random() % (text.size() + 1), random() % 30));
+            break;
+        default:
+            text.insert(at, tokens[random() % tokens.size()]);
+        }
+    }
+    return text;
+}
+
+/// `use` reads a stream and checks what it got.
+void abuse(const std::string& original, const std::function<void(std::istream&)>& use)
+{
+    std::mt19937 random(setting("LUMENO_SEED", 1));
+    const int files = setting("LUMENO_FILES", 400);
+    int refused = 0;
+    for (int i = 0; i < files && !testing::Test::HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string text = mutated(original, random);
+        try {
+            readText(use, text);
+        } catch (const ReadError& error) {
+            EXPECT_GE(error.line(), 1);
+            EXPECT_LE(error.line(), std::ranges::count(text, '\n') + 2);
+            ++refused;
+        } catch (const StructureRefused&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, files);
+    std::cout << files << " files, " << refused << " refused\n";
+}
+
+/// What Lumeno takes, the viewer must take too, and so it holds only finite numbers.
+void expectViewable(const Scene& scene)
+{
+    EXPECT_EQ(refusedLine(viewer::readModel, scene.viewerText), 0);
+}
+
+} // namespace
+
+TEST(MutatedFiles, Structure)
+{
+    int accepted = 0;
+    abuse(example("endfire_structure.txt"), [&](std::istream& stream) {
+        const DipoleStructure structure = readStructure(stream, 1);
+        expectViewable(geometryScene(structureGeometry(structure, sceneScale(structure))));
+        if (++accepted % 8 != 0) // the field takes far longer than the rest
+            return;
+        const StructureResult result = evaluateStructure(structure);
+        EXPECT_TRUE(std::isfinite(result.planes.eMax));
+        EXPECT_TRUE(!result.directivity || std::isfinite(toDbi(result.directivity->value)));
+    });
+}
+
+TEST(MutatedFiles, Planes)
+{
+    abuse(example("example.txt"), [](std::istream& stream) {
+        for (const PlaneTable& table : readPlaneFile(stream))
+            EXPECT_TRUE(std::ranges::all_of(table, [](double v) { return std::isfinite(v); }));
+    });
+}
+
+TEST(MutatedFiles, Points)
+{
+    abuse(example("cardioid_points.txt"), [](std::istream& stream) {
+        const Lines points = readPointFile(stream);
+        EXPECT_EQ(points.size(), 2701U);
+        for (const std::string& point : points)
+            ASSERT_EQ(point.find_first_not_of("0123456789+-.eE, \t"), point.npos) << point;
+    });
+}
+
+TEST(MutatedFiles, Geometry)
+{
+    for (const char* name : {"square_loop_wires.txt", "yagi_elements.txt"}) {
+        abuse(example(name), [](std::istream& stream) {
+            expectViewable(geometryScene(readGeometryFile(stream).geometry));
+        });
+    }
+}
+
+TEST(MutatedFiles, ViewerScene)
+{
+    const auto antenna = readText(readGeometryFile, example("yagi_elements.txt"));
+    abuse(geometryScene(antenna.geometry).viewerText, [](std::istream& stream) {
+        const viewer::Model model = viewer::readModel(stream);
+        const auto camera = viewer::Camera::lookingFrom(model.viewpoint);
+        EXPECT_EQ(viewer::render(model, camera, 40, 30, 0.01).pixels.size(), 1200U);
+    });
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,151 @@
+#include "planegraph/polar_graph.h"
+#include "support/window_test.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace lumeno::test {
+
+struct ArrayWindows : testing::Test {
+    ArrayWindows() { ui.menu("array"); }
+
+    void show(const QString& sources, const QString& spacing, const QString& phase)
+    {
+        ui.enter("Form7.Text10", sources);
+        ui.enter("Form7.Text9", spacing);
+        ui.enter("Form7.Text11", phase);
+        ui.click("Form7.Command1");
+    }
+
+    Driver ui;
+};
+
+TEST_F(ArrayWindows, LeadFromTheDataToTheMaximaAndBack)
+{
+    ui.click("Form7.Command1");
+    EXPECT_EQ(ui.text("Form6.Label4"), "2.00");
+    EXPECT_EQ(ui.text("Form6.Label3"), "1.64");
+    EXPECT_EQ(ui.text("Form6.Label5"), "2.41");
+    EXPECT_EQ(ui.text("Form6.Label13"), "1.67");
+
+    ui.click("Form6.Command4");
+    EXPECT_THAT(ui.column("Form17.MSFlexGrid1", 1), ElementsAre("", "0.00", "180.00"));
+    EXPECT_THAT(ui.column("Form17.MSFlexGrid2", 1), ElementsAre("", "90.00"));
+    EXPECT_EQ(ui.text("Form17.Label2") + ' ' + ui.text("Form17.Label12"), "2.00 1.00");
+
+    ui.click("Form17.Command1");
+    EXPECT_TRUE(ui.window("Form6").isMaximized());
+    ui.click("Form6.Command1");
+    EXPECT_FALSE(ui.isOpen("Form6"));
+    EXPECT_TRUE(ui.mainWindow().context().workspace.isInFront(&ui.window("Form7")));
+}
+
+TEST_F(ArrayWindows, MaximaWindowAlwaysShowsTheLastComputation)
+{
+    show("2", "10.0", "0");
+    ui.click("Form6.Command4");
+    EXPECT_EQ(ui.column("Form17.MSFlexGrid2", 1).size(), 22);
+    EXPECT_TRUE(ui.get<QTableView>("Form17.MSFlexGrid2").verticalScrollBar()->isVisible());
+
+    show("2", "0.001", "10");
+    ui.click("Form6.Command4");
+    EXPECT_EQ(ui.cell("Form17.MSFlexGrid1", 1, 0), "None Zero");
+    EXPECT_EQ(ui.cell("Form17.MSFlexGrid2", 1, 0), "None Main Max");
+}
+
+TEST_F(ArrayWindows, GraphicsKeepTheirStateUntilAnotherChildHasBeenActive)
+{
+    ui.click("Form7.Command1");
+    ui.click("Form6.Graph5");
+    ui.click("Form6.Command3"); // a dialog comes and goes
+    EXPECT_TRUE(ui.window("Form6").isMaximized());
+    EXPECT_TRUE(ui.isShown("Form6.Picture8"));
+    EXPECT_FALSE(ui.isEnabled("Form6.Command3"));
+
+    ui.click("Form6.Command2");
+    EXPECT_FALSE(ui.window("Form6").isMaximized());
+    EXPECT_FALSE(ui.isShown("Form6.Picture8"));
+    ui.click("Form10.Picture1");
+    EXPECT_TRUE(ui.window("Form6").isMaximized());
+
+    ui.menu("general");
+    EXPECT_FALSE(ui.window("Form4").isMaximized());
+    ui.activate("Form6");
+    EXPECT_FALSE(ui.window("Form6").isMaximized());
+}
+
+TEST_F(ArrayWindows, PhaseBoxShowsThePhaseInForce)
+{
+    const std::pair<const char*, const char*> cases[] = {{"-179", "-179"}, {"-12.5", "-179"},
+                                                         {"12.5", "0"},    {"12.5", "0"},
+                                                         {"1.5", "2"},     {"1.5", "1.5"}};
+    for (const auto& [typed, shown] : cases) {
+        ui.enter("Form7.Text11", typed);
+        EXPECT_EQ(ui.text("Form7.Text11"), shown) << typed;
+    }
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+
+    ui.enter("Form7.Text11", "181");
+    ui.enter("Form7.Text10", "");
+    EXPECT_EQ(ui.text("Form7.Text11") + ' ' + ui.text("Form7.Text10"), "0 2");
+    EXPECT_THAT(
+        ui.takeMessages(),
+        ElementsAre(Message{"WRONG VALUE", "Wrong Value.\nValid Range is Integers: (-180, 180]"},
+                    Message{"WRONG VALUE", "Wrong Value.\nValid Range is Integers: [2, 30]"}));
+}
+
+TEST_F(ArrayWindows, BoxesShowWhatWasComputed)
+{
+    ui.type("Form7.Text9", "0.7");
+    ui.type("Form7.Text10", "");
+    ui.click("Form7.Command1");
+    EXPECT_EQ(ui.text("Form7.Text9") + ' ' + ui.text("Form7.Text10"), "0.500 2");
+}
+
+TEST_F(ArrayWindows, TypedDirectionsMustBeComplete)
+{
+    ui.click("Form7.Option5");
+    ui.enter("Form7.Text8", "0.6");
+    ui.enter("Form7.Text7", "0.9");
+    ui.click("Form7.Command1");
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"", "Error number.\nValid Number: in (-0.800,0.800)"},
+                            failureWith("array axis")));
+    EXPECT_FALSE(ui.isOpen("Form6"));
+
+    ui.enter("Form7.Text7", "0.0");
+    ui.click("Form7.Check4"); // unchecking one sign checks the other
+    EXPECT_EQ(ui.text("Form7.Text6"), "-0.800");
+    show("10", "0.25", "-108");
+    EXPECT_EQ(ui.text("Form6.Label4"), "17.79");
+    const Curve& zOx = ui.get<PolarGraph>("Form6.Graph5").plot().curve;
+    EXPECT_NEAR(0.3 * double(std::ranges::max_element(zOx) - zOx.begin()), 90 + 143.13, 0.3);
+
+    ui.click("Form7.Command3");
+    EXPECT_EQ(ui.text("Form7.Text6") + ' ' + ui.text("Form7.Text11"), "1 0");
+    EXPECT_TRUE(ui.get<QCheckBox>("Form7.Check4").isChecked());
+    EXPECT_FALSE(ui.isEnabled("Form7.Check4"));
+}
+
+TEST_F(ArrayWindows, VeryManyZerosGetTheirWarnings)
+{
+    show("10", "10.0", "0"); // 180 zeros
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+    const auto firstAxis = [&](const char* graph) {
+        return ui.get<PolarGraph>(graph).plot().axes[0].stroke.colour;
+    };
+    EXPECT_EQ(firstAxis("Form6.Graph1"), colours::magenta);
+    EXPECT_EQ(firstAxis("Form6.Graph2"), colours::lightBlue);
+    EXPECT_EQ(firstAxis("Form6.Graph3"), colours::magenta);
+
+    show("11", "10.0", "0");
+    ui.click("Form6.Command3");
+    const QString reason = "\n \nDue to ANY 800x600\n \nDisplay Finite Capabilities!!";
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"Distorted Image!!", "Distorted Image" + reason},
+                            Message{"Impossible 3D Representation!!", "Impossible" + reason}));
+    EXPECT_TRUE(ui.isEnabled("Form6.Command3"));
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,62 @@
+#include "support/window_test.h"
+
+#include <QPainter>
+
+namespace lumeno::test {
+
+struct Converter : testing::Test {
+    Converter()
+    {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int hue = 0; hue < 360; hue += 10) { // far more than 256 shades
+            painter.setPen(QColor::fromHsv(hue, 255, 255));
+            painter.drawLine(0, 0, 100, hue / 9);
+        }
+        painter.fillRect(0, 50, 100, 10, QColor(0, 128, 0));
+    }
+
+    ToolResult lm(const QString& commandLine)
+    {
+        return runTool("env",
+                       QString("-u DISPLAY -u QT_QPA_PLATFORM").split(' ')
+                           << PROGRAM_FOLDER "/lm" << commandLine.split(' '),
+                       folder.path());
+    }
+
+    QTemporaryDir folder;
+    QImage picture{100, 60, QImage::Format_RGB32};
+};
+
+TEST_F(Converter, MakesGifsWithTheMainColoursExact)
+{
+    picture.save(folder.filePath("xoy.bmp"));
+    picture.save(folder.filePath("yoz.bmp"));
+    EXPECT_EQ(lm("-out gif -quiet -D -colors 256 xoy.bmp yoz.bmp").status, 0);
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
+                ElementsAre("xoy.bmp", "xoy.gif", "yoz.bmp", "yoz.gif"));
+
+    const QImage gif(folder.filePath("yoz.gif"));
+    EXPECT_EQ(gif.pixelColor(5, 40), Qt::white);
+    EXPECT_EQ(gif.pixelColor(5, 55), QColor(0, 128, 0));
+}
+
+TEST_F(Converter, MakesAJpegOrLeavesTheEarlierOne)
+{
+    const QString snapshot = folder.filePath("mview3d.png");
+    const QString commandLine = "-out jpeg -o da.jpg -quiet -D mview3d.png";
+    picture.save(snapshot);
+    EXPECT_EQ(lm(commandLine).status, 0);
+    EXPECT_EQ(imageFormat(folder.filePath("da.jpg")), "JPEG");
+    const QByteArray earlier = readFile(folder.filePath("da.jpg"));
+
+    writeFile(snapshot, readFile(snapshot).left(200));
+    const ToolResult result = lm(commandLine);
+    EXPECT_NE(result.status, 0);
+    EXPECT_TRUE(result.errors.contains("mview3d.png"));
+    EXPECT_EQ(readFile(folder.filePath("da.jpg")), earlier);
+    EXPECT_NE(lm("-out tiff mview3d.png").status, 0);
+}
+
+} // namespace lumeno::test

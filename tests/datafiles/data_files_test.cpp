@@ -1,0 +1,124 @@
+#include "datafiles/geometry_file.h"
+#include "datafiles/pattern_files.h"
+#include "support/reading.h"
+
+#include <gmock/gmock.h>
+
+namespace lumeno::test {
+namespace {
+
+using Point = AntennaGeometry::Point;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+const std::string twoNodes = "2\n1,0,0,-0.25\n2,0,0,0.25\n";
+
+} // namespace
+
+TEST(PlaneFile, TakesTheNumberAtTheStartOfEachLine)
+{
+    const auto tables = readText(readPlaneFile, "\xEF\xBB\xBF"
+                                                "0.707 at phi 0\r\n  1\n\n-\n0,5\n1E-3\n-2.5\n" +
+                                                    repeated("0\n", 354) + repeated("0.25\n", 361) +
+                                                    repeated("0.5\n", 361) + "1e99 is not read");
+    EXPECT_THAT(std::span(tables[Plane::XOY]).first(7),
+                ElementsAre(0.707f, 1, 0, 0, 0, 1e-3f, -2.5));
+    EXPECT_THAT(tables[Plane::YOZ], testing::Each(0.25));
+    EXPECT_THAT(tables[Plane::ZOX], testing::Each(0.5));
+}
+
+TEST(PlaneFile, RefusesShortFilesAndHugeValues)
+{
+    EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082) + "1"), 0);
+    EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082)), 1083);
+    EXPECT_EQ(refusedLine(readPlaneFile, "1\n1e39\n" + repeated("1\n", 1081)), 2);
+}
+
+TEST(PlaneFile, MeasuredValuesLieNineDegreesApart)
+{
+    PerPlane<PlaneTable> tables;
+    tables[Plane::XOY][0] = 1;  // +x
+    tables[Plane::YOZ][10] = 1; // +y
+    const PerPlane<Curve> curves = tableCurves(tables, true);
+    ASSERT_EQ(curves[Plane::XOY].size(), 40U);
+    EXPECT_EQ(curves[Plane::XOY][225 / 9], 1);
+    EXPECT_EQ(curves[Plane::YOZ][0], 1);
+    EXPECT_EQ(tableCurves(tables, false)[Plane::YOZ][80], 1);
+}
+
+TEST(PointFile, KeepsLinesAsTextAndClosesEachRing)
+{
+    const std::string ring = "  1 -2e-1\t.30 , \r\n" + repeated("0 0 0\n", 71) + "] anything\n";
+    const auto points = readText(readPointFile, repeated(ring, 37) + "not read");
+    ASSERT_EQ(points.size(), 2701U);
+    EXPECT_EQ(points[0], "  1 -2e-1\t.30 , ");
+    EXPECT_EQ(points[1], "0 0 0");
+    EXPECT_EQ(points[2700], points[0]);
+}
+
+TEST(PointFile, RefusesAnythingButThreeNumbers)
+{
+    for (const std::string line : {"", "1 2,", "1 2 3 4", "1, 2, 3,", "1 2 3,,", "1 2 nan,",
+                                   "1 2 1e99,", "1 2 3 ] } Script {", "1 2 3, # note", "1 2\r3"})
+        EXPECT_EQ(refusedLine(readPointFile, "0 0 0,\n" + line + repeated("\n0 0 0,", 2699)), 2)
+            << line;
+    EXPECT_EQ(refusedLine(readPointFile, repeated("0 0 0,\n", 2700)), 2701);
+}
+
+TEST(GeometryFile, WiresAreScaledAndCarryTheirSource)
+{
+    for (const std::string& text :
+         {twoNodes + "1\n1,1,2\n2\n", std::string("2 1 0 0 -.25 2 0 0 .25 1 1 1 2 2"),
+          "2 nodes" + twoNodes.substr(1) + "1\r\n1,1,2\r\n2"}) {
+        const GeometryFile file = readText(readGeometryFile, text);
+        EXPECT_THAT(file.geometry.points, ElementsAre(Point{0, 0, -1}, Point{0, 0, 1}));
+        EXPECT_THAT(file.geometry.segments, ElementsAre(FieldsAre(0, 1, false)));
+        EXPECT_EQ(file.geometry.source, (Point{0, 0, 1}));
+        EXPECT_EQ(file.antId + file.anTitle, "");
+    }
+    EXPECT_EQ(readText(readGeometryFile, twoNodes + "1\n1,1,2\n1").geometry.source,
+              (Point{0, 0, -1}));
+}
+
+TEST(GeometryFile, BlanksSplitNumbersButNotTexts)
+{
+    for (const std::string element :
+         {"wire 1, 1,0,0, 0,0,2", "A 1 0 0 0 0 2", "7 1 0 0, 0 0 2", "top half\n1 0 0\n0 0 2"}) {
+        const GeometryFile file = readText(readGeometryFile, "EE 12\nA short title\n1\n" + element);
+        EXPECT_EQ(file.antId, "EE 12");
+        EXPECT_EQ(file.anTitle, "A short title");
+        EXPECT_THAT(file.geometry.points, ElementsAre(Point{1, 0, -0.5}, Point{1, 0, 0},
+                                                      Point{1, 0, 0}, Point{1, 0, 0.5}));
+        EXPECT_THAT(file.geometry.segments,
+                    ElementsAre(FieldsAre(0, 1, false), FieldsAre(2, 3, false)));
+        EXPECT_FALSE(file.geometry.source);
+    }
+}
+
+TEST(GeometryFile, CountsBeyondSixteenBitsAreDerivedSoundly)
+{
+    const auto file =
+        readText(readGeometryFile, "ID\nT\n32767\n" + repeated("e,0,0,0,0,0,1\n", 32767));
+    EXPECT_EQ(file.geometry.segments.back().end, 4 * 32767 - 1);
+}
+
+TEST(GeometryFile, RefusesBadFilesWithTheirLine)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"1234567\n", 1},
+        {"-2\n", 1},
+        {"2\n1,0,x,0\n", 2},
+        {"1\n1,0,0,0\n1\n1,1,1\n1\n", 2}, // nothing to scale by
+        {twoNodes + "1\n1,1,3\n1\n", 5},
+        {twoNodes + "1\n1,0,2\n1\n", 5},
+        {twoNodes + "1\n1,1,2\n", 5},
+        {twoNodes + "1\n1,1,2\n0\n", 6},
+        {twoNodes + "1\n1,1,2\n3\n", 6},
+        {"ID\nTitle\n0\n", 3},
+        {"ID\nTitle\n1\ne,3.3e38,0,0,3.3e38,0,0\n", 4},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(refusedLine(readGeometryFile, text), line) << text;
+}
+
+} // namespace lumeno::test

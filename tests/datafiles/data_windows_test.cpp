@@ -1,0 +1,106 @@
+#include "planegraph/polar_graph.h"
+#include "support/window_test.h"
+
+#include <QRadioButton>
+
+namespace lumeno::test {
+
+struct DataWindows : testing::Test {
+    DataWindows() { ui.menu("bydata"); }
+
+    void readPlanes(const QString& path)
+    {
+        ui.clickAndChoose("Form13.Command1", path);
+        ui.awaitPrograms();
+    }
+
+    const PolarPlot& plot(const QString& graph) { return ui.get<PolarGraph>(graph).plot(); }
+
+    Driver ui;
+};
+
+TEST_F(DataWindows, APatternFileIsDrawnSavedAndShownAsOneImage)
+{
+    ui.clickAndChoose("Form13.Command5",
+                      ui.write("antenna", "DIPOLE-1\nAnt\xE9na <i>\n1\ne 0 0 0 0 0 1"));
+    ui.click("Form13.Check2");
+    ui.click("Form13.Option4");
+    readPlanes(ui.copyExample("example.txt"));
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+    for (const QString plane : {"xoy", "yoz", "zox"}) {
+        EXPECT_EQ(imageFormat(ui.path(plane + ".bmp")).left(3), "BMP");
+        EXPECT_EQ(imageFormat(ui.path(plane + ".gif")), "GIF");
+    }
+
+    EXPECT_TRUE(ui.window("Form13").isMinimized());
+    EXPECT_EQ(ui.text("Form16.Label1") + '|' + ui.text("Form16.Label2"), "DIPOLE|Anténa <i>");
+    EXPECT_EQ(plot("Form16.Graph2").curve.size(), 360U);
+    EXPECT_EQ(plot("Form16.Graph2").stroke.width, 4);
+    EXPECT_EQ(plot("Form13.Graph2").curve.size(), 40U);
+    EXPECT_TRUE(plot("Form13.Graph2").markers);
+
+    ui.click("Form13.Option3");
+    EXPECT_FALSE(ui.isOpen("Form16"));
+    EXPECT_FALSE(ui.window("Form13").isMinimized());
+    EXPECT_FALSE(ui.isEnabled("Form13.Command1"));
+    EXPECT_EQ(ui.cell("Form13.MSFlexGrid1", 61, 3), "0.816");
+}
+
+TEST_F(DataWindows, TableShowsValuesAsReadUntilClear)
+{
+    readPlanes(
+        ui.write("wild.txt", QByteArray("1.256\n-0.5\n" + QByteArray(359, '\n')).repeated(3)));
+    ui.click("Form13.Option1");
+    EXPECT_EQ(ui.column("Form13.MSFlexGrid1", 1).mid(1, 3),
+              QStringList({"1.26", "-0.500", "0.000"}));
+    ui.click("Form13.Option2");
+    EXPECT_EQ(ui.cell("Form13.MSFlexGrid1", 1, 2), "1.256");
+
+    ui.click("Form13.Command4");
+    EXPECT_EQ(ui.cell("Form13.MSFlexGrid1", 1, 2), "");
+    EXPECT_FALSE(ui.get<QRadioButton>("Form13.Option2").isChecked());
+    EXPECT_THAT(plot("Form13.Graph2").curve, testing::Each(0));
+    EXPECT_TRUE(ui.isEnabled("Form13.Command1"));
+}
+
+TEST_F(DataWindows, RefusedFilesLeaveNothingBehind)
+{
+    readPlanes(ui.write("short.txt", "1\n1\n"));
+    ui.clickAndChoose("Form13.Command5",
+                      ui.write("broken.txt", "BROKEN\nTitle\n2\ne 0 0 0 0 0 1\n"));
+    ui.click("Form13.Command6");
+    EXPECT_THAT(
+        ui.takeMessages(),
+        ElementsAre(failureWith("short.txt", "Line 3"), failureWith("broken.txt", "Line 4"),
+                    Message{"No Antenna data", "Read a DAINP file first", QMessageBox::Warning}));
+    EXPECT_TRUE(ui.isEnabled("Form13.Check1"));
+    EXPECT_THAT(plot("Form13.Graph1").curve, testing::Each(0));
+
+    readPlanes(ui.copyExample("example.txt"));
+    EXPECT_EQ(ui.text("Form16.Label1") + ui.text("Form16.Label2"), "      ");
+}
+
+TEST_F(DataWindows, ZoomIsInViewWhetherOrNotTheWindowIsMaximised)
+{
+    ui.click("Form13.Graph1");
+    EXPECT_FALSE(ui.window("Form13").isMaximized());
+    EXPECT_TRUE(ui.get("Form13").rect().contains(ui.get("Form13.Picture3").geometry()));
+
+    ui.click("Form13.Check2");
+    EXPECT_FALSE(ui.isShown("Form13.Picture3"));
+    ui.click("Form13.Graph3");
+    EXPECT_TRUE(ui.window("Form13").isMaximized());
+}
+
+TEST(DataWindowsWithoutConverter, SayWhyThereIsNoImage)
+{
+    const QTemporaryDir emptyFolder;
+    Driver ui(Driver::Start::Ready, emptyFolder.path());
+    ui.menu("bydata");
+    ui.clickAndChoose("Form13.Command1", ui.copyExample("example.txt"));
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(emptyFolder.filePath("lm"))));
+    EXPECT_TRUE(ui.exists("zox.bmp"));
+    EXPECT_FALSE(ui.isOpen("Form16"));
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,211 @@
+#include "planegraph/polar_graph.h"
+#include "support/window_test.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+
+namespace lumeno::test {
+
+struct DipoleOnZWindow : testing::Test {
+    DipoleOnZWindow() { ui.menu("zaxis"); }
+    Driver ui;
+};
+
+struct DipoleInSpaceWindow : testing::Test {
+    DipoleInSpaceWindow() { ui.menu("inspace"); }
+
+    void typeDirection(const QString& x, const QString& y)
+    {
+        ui.click("Form14.Option4");
+        ui.enter("Form14.Text2", x);
+        ui.enter("Form14.Text3", y);
+    }
+
+    Curve yOz() { return ui.get<PolarGraph>("Form14.Graph2").plot().curve; }
+
+    Driver ui;
+};
+
+TEST_F(DipoleOnZWindow, ShowsTextbookDirectivities)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"0.5", {"1.64", "2.15", "0.00"}},
+        {"1.0", {"2.41", "3.82", "1.67"}},
+        {"1.25", {"3.28", "5.16", "3.01"}},
+        {"0.01", {"1.50", "1.76", "-0.39"}},
+    };
+    for (const auto& [length, figures] : cases) {
+        ui.enter("Form1.Text1", length);
+        EXPECT_FALSE(ui.isOpen("Form2"));
+        ui.click("Form1.Command2");
+        EXPECT_EQ(ui.column("Form2.MSFlexGrid3", 1), figures);
+    }
+    EXPECT_EQ(ui.cell("Form2.MSFlexGrid2", 1, 1), "4.9 E-4"); // 1 − cos(0.01π)
+}
+
+TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
+{
+    ui.enter("Form1.Text1", "2.0");
+    ui.menu("inspace");
+    ui.click("Form14.Option7");
+    ui.click("Form1.Command2");
+    EXPECT_THAT(ui.column("Form2.MSFlexGrid1", 1), ElementsAre("theta", "0.00", "90.00", "180.00"));
+    EXPECT_THAT(ui.column("Form2.MSFlexGrid2", 0), ElementsAre("theta", "57", "123"));
+    EXPECT_EQ(ui.cell("Form2.MSFlexGrid3", 0, 1), "2.53");
+
+    ui.click("Form2.Command1");
+    ui.menu("shortdip"); // another kind of result: the button waits for a new computation
+    ui.click("Form1.Command2");
+    EXPECT_FALSE(ui.isOpen("Form2"));
+}
+
+TEST_F(DipoleOnZWindow, TakesTypedAndScrolledLengths)
+{
+    const std::pair<const char*, const char*> cases[] = {{"12.5", "10.000"},
+                                                         {"5", "0.500"},
+                                                         {"0.0005", "0.5"},
+                                                         {"0.001", "0.001"},
+                                                         {"2.5", "2.500"}};
+    for (const auto& [typed, shown] : cases) {
+        ui.enter("Form1.Text1", typed);
+        EXPECT_EQ(ui.text("Form1.Text1"), shown);
+    }
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+    ui.enter("Form1.Text1", "");
+    EXPECT_THAT(
+        ui.takeMessages(),
+        ElementsAre(Message{"WRONG VALUE", "Wrong Value.\nValid Range is : [0.001, 10.000]"}));
+
+    auto& bar = ui.get<QScrollBar>("Form1.HScroll1");
+    bar.setSliderDown(true);
+    bar.setSliderPosition(3000);
+    EXPECT_TRUE(ui.isShown("Form1.Label11"));
+    EXPECT_EQ(ui.text("Form1.Label11") + ' ' + ui.text("Form1.Text1"), "3.000 0.500");
+    bar.setSliderDown(false);
+    EXPECT_FALSE(ui.isShown("Form1.Label11"));
+    EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, colours::magenta);
+}
+
+TEST_F(DipoleOnZWindow, TableShowsOnePlaneUntilTheLengthChanges)
+{
+    const QString grid = "Form1.MSFlexGrid1";
+    ui.click("Form1.Option1");
+    EXPECT_EQ(ui.cell(grid, 361, 0) + ' ' + ui.cell(grid, 361, 1), "360 1.000");
+    ui.click("Form1.Option2");
+    EXPECT_EQ(ui.cell(grid, 0, 0), "theta");
+    EXPECT_EQ(ui.cell(grid, 301, 0) + ' ' + ui.cell(grid, 301, 2), "60 0.816");
+    EXPECT_EQ(ui.cell(grid, 301, 1), "");
+
+    ui.enter("Form1.Text1", "0.5");
+    EXPECT_EQ(ui.cell(grid, 301, 2), "0.816");
+    ui.enter("Form1.Text1", "0.6");
+    EXPECT_EQ(ui.cell(grid, 301, 2), "");
+    EXPECT_FALSE(ui.get<QAbstractButton>("Form1.Option2").isChecked());
+}
+
+TEST_F(DipoleOnZWindow, ZoomGraphComesBeforeTheZoomPicture)
+{
+    ui.click("Form1.Option5");
+    ui.click("Form1.Graph2");
+    const PolarPlot& plot = ui.get<PolarGraph>("Form1.Graph4").plot();
+    EXPECT_EQ(plot.zeroLines.size(), 2U);
+    EXPECT_EQ(std::pair(plot.axes[0].stroke.width, plot.stroke.width), std::pair(3, 1));
+
+    ui.click("Form1.Graph1");
+    EXPECT_FALSE(ui.isShown("Form1.Graph4"));
+    ui.click("Form1.Graph1");
+    EXPECT_THAT(plot.zeroLines, IsEmpty());
+
+    ui.click("Form1.Graph4");
+    EXPECT_FALSE(ui.isShown("Form1.Graph4"));
+    EXPECT_TRUE(ui.isShown("Form1.Picture3"));
+    EXPECT_EQ(ui.get("Form1.Picture3").width(), 500);
+}
+
+TEST_F(DipoleOnZWindow, RightClickSavesABitmapOrSaysWhyNot)
+{
+    ui.answer(ui.path("plane.bmp"));
+    ui.click("Form1.Graph2", Qt::RightButton);
+    EXPECT_EQ(imageFormat(ui.path("plane.bmp")).left(3), "BMP");
+    const QByteArray saved = readFile(ui.path("plane.bmp"));
+
+    ui.answer(ui.path("plane.bmp")); // the overwrite question is answered with No
+    ui.click("Form1.Graph1", Qt::RightButton);
+    EXPECT_EQ(ui.takeMessages().size(), 1U);
+
+    ui.onMessage = [](QMessageBox& box) {
+        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+            yes->click();
+    };
+    const FullDisk fullDisk;
+    ui.answer(ui.path("plane.bmp"));
+    ui.click("Form1.Graph1", Qt::RightButton);
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(testing::_, failureWith("plane.bmp", "too large")));
+    EXPECT_EQ(readFile(ui.path("plane.bmp")), saved);
+}
+
+TEST_F(DipoleInSpaceWindow, DerivesZAndFollowsItsSign)
+{
+    typeDirection("0.6", "0.5");
+    EXPECT_EQ(ui.text("Form14.Text2") + ui.text("Form14.Text4"), "0.600 0.624");
+    const Curve up = yOz();
+
+    ui.click("Form14.Check2");
+    EXPECT_EQ(ui.text("Form14.Text4"), "-0.624");
+    EXPECT_FALSE(ui.get<QCheckBox>("Form14.Check1").isChecked());
+    EXPECT_NEAR(yOz()[1200 - 100], up[100], 1e-9); // mirrored in the y axis
+
+    ui.click("Form14.Check2"); // neither sign: nothing changes
+    EXPECT_EQ(ui.text("Form14.Text4"), "-0.624");
+    ui.click("Form14.Check1");
+    EXPECT_EQ(yOz(), up);
+}
+
+TEST_F(DipoleInSpaceWindow, ChecksYAgainstItsBound)
+{
+    typeDirection("0.8", "0.6");
+    EXPECT_EQ(ui.text("Form14.Text4"), " 0.000");
+    ui.enter("Form14.Text3", "0.601");
+    EXPECT_EQ(ui.text("Form14.Text3"), "");
+    ui.enter("Form14.Text2", "2");
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"WRONG VALUE", "Wrong Value.\nValid Range is: (-0.600, 0.600)"},
+                            Message{"WRONG VALUE", "Wrong Value.\nValid Range is: [-1,  1]"}));
+}
+
+TEST_F(DipoleInSpaceWindow, AnUnfinishedDirectionIsNeverComputed)
+{
+    ui.enter("Form14.Text1", "1.5");
+    ui.click("Form14.Command1");
+    EXPECT_THAT(yOz(), IsEmpty());
+
+    typeDirection("0.6", "0.8");
+    const Curve complete = yOz();
+    ui.enter("Form14.Text2", "0.9");
+    ui.enter("Form14.Text1", "2.5");
+    ui.click("Form14.Command1");
+    EXPECT_EQ(yOz(), complete);
+    EXPECT_FALSE(ui.isOpen("Form15"));
+}
+
+TEST_F(DipoleInSpaceWindow, ListsItsZerosUntilItIsActivatedAgain)
+{
+    const QString grid = "Form15.MSFlexGrid2";
+    ui.click("Form14.Option7");
+    ui.enter("Form14.Text1", "2.0");
+    ui.click("Form14.Command1");
+    EXPECT_THAT(ui.column(grid, 0), ElementsAre("xOy", "th90", "0.00", "90.00", "180.00"));
+    EXPECT_THAT(ui.column(grid, 1), ElementsAre("xOy", "th90", "270.00", "", ""));
+    EXPECT_THAT(ui.column(grid, 3), ElementsAre("yOz", "ph270", "Everywhere Zero", "", ""));
+
+    ui.activate("Form14");
+    EXPECT_FALSE(ui.isOpen("Form15"));
+    ui.enter("Form14.Text1", "0.5");
+    typeDirection("0.0", "0.6");
+    ui.click("Form14.Command1");
+    EXPECT_THAT(ui.column(grid, 0), ElementsAre("xOy", "th90", "None Zero"));
+    EXPECT_THAT(ui.column(grid, 2), ElementsAre("yOz", "ph90", "36.87"));
+    EXPECT_THAT(ui.column(grid, 5), ElementsAre("zOx", "ph180", "None Zero"));
+}
+
+} // namespace lumeno::test

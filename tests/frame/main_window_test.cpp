@@ -1,0 +1,196 @@
+#include "platform/folder_lists.h"
+#include "support/window_test.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace lumeno::test {
+
+TEST(StartUp, LeadsThroughTheWorkingDirectoryToThePatternsMenu)
+{
+    Driver ui(Driver::Start::AtAbout);
+    EXPECT_FALSE(ui.isOpen("Form12") || ui.isOpen("Form18"));
+    ui.window("Form5").close();
+    EXPECT_FALSE(ui.action("lumeno").isEnabled());
+
+    auto& folders = ui.get<FolderList>("Form18.Dir1");
+    QDir().mkdir(ui.path("Results"));
+    folders.setFolder(folders.folder());
+    folders.setCurrentRow(folders.count() - 1);
+    QTest::keyClick(&folders, Qt::Key_Return);
+    EXPECT_EQ(ui.state().workDir, ui.path("Results"));
+    folders.setFolder(ui.path("no such folder"));
+    EXPECT_EQ(ui.state().workDir, ui.path("Results"));
+
+    ui.click("Form18.Command1");
+    EXPECT_TRUE(ui.action("lumeno").isEnabled());
+    ui.menu("about");
+    ui.click("Form5.Command1");
+    EXPECT_FALSE(ui.isOpen("Form18"));
+}
+
+TEST(StartUp, AboutGivesWayToWorkWindowsButAsksForAFolderOnLosingTheFocus)
+{
+    Driver ui;
+    ui.menu("about");
+    ui.menu("array");
+    EXPECT_FALSE(ui.isOpen("Form5") || ui.isOpen("Form18"));
+    ui.menu("about");
+    ui.activate("Form7");
+    EXPECT_TRUE(ui.isOpen("Form18"));
+}
+
+TEST(StartUp, ADecimalCommaOpensTheExitWindow)
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    Driver ui(Driver::Start::AtAbout);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ui.text("Form12.Label2"), "StartUp Message");
+    EXPECT_EQ(ui.state().formCode, FormCode::Exit);
+    EXPECT_TRUE(ui.mainWindow().context().workspace.isInFront(&ui.window("Form12")));
+}
+
+TEST(StartUp, WorkingDirectoryFallsBackToOneThatExists)
+{
+    const QTemporaryDir folder;
+    qputenv("TEMP", "/no/such/folder");
+    qputenv("TMP", folder.path().toLocal8Bit());
+    EXPECT_EQ(MainWindow(PROGRAM_FOLDER).context().state.workDir, folder.path());
+    qunsetenv("TMP");
+    EXPECT_EQ(MainWindow(PROGRAM_FOLDER).context().state.workDir, QDir::tempPath());
+}
+
+TEST(MainWindow, CentresWindowsOnTheUpperPartOfTheScreen)
+{
+    EXPECT_EQ(centredIn({15360, 11520}, {4500, 3000}), QPoint(5430, 3396));
+
+    Driver ui;
+    ui.menu("zaxis");
+    ChildWindow& window = ui.window("Form1");
+    EXPECT_EQ(window.size(), QSize(780, 567));
+    window.move(3, 3);
+    ui.menu("zaxis");
+    EXPECT_EQ(window.pos(), centredIn(window.screen()->size(), window.size()));
+}
+
+TEST(MainWindow, SaveAsActsOnTheWindowNamedLast)
+{
+    Driver ui;
+    const auto saveAs = [&](const QString& plane, const QString& name) {
+        ui.answer(plane);
+        if (!name.isEmpty())
+            ui.answer(ui.path(name));
+        ui.menu("mnsave");
+    };
+    ui.menu("zaxis");
+    saveAs("1.5", "rounded.bmp");
+    saveAs("4", "none.bmp");
+    ui.answer(ui.path("clicked.bmp"));
+    ui.click("Form1.Graph2", Qt::RightButton);
+    EXPECT_EQ(readFile(ui.path("rounded.bmp")), readFile(ui.path("clicked.bmp")));
+
+    ui.menu("array");
+    ui.activate("Form1");
+    saveAs("1", "none.bmp");
+    EXPECT_FALSE(ui.exists("none.bmp"));
+}
+
+TEST(MainWindow, ToolTipsFollowTheMenuWithTheirExceptions)
+{
+    Driver ui;
+    ui.menu("array");
+    ui.menu("tooltip");
+    ui.menu("inspace");
+    for (const char* control : {"Form7.Text9", "Form7.Option9", "Form14.Graph1", "Form14.Check1"})
+        EXPECT_EQ(ui.get(control).toolTip(), "") << control;
+    for (const char* control :
+         {"Form7.Frame2", "Form7.Check1", "Form14.Command1", "Form14.Option4"})
+        EXPECT_NE(ui.get(control).toolTip(), "") << control;
+
+    ui.menu("tooltip");
+    EXPECT_EQ(ui.get("Form7.Option9").toolTip(), "(-1 0 0)");
+}
+
+TEST(MainWindow, ArrangesAndListsItsWindows)
+{
+    Driver ui;
+    ui.menu("zaxis");
+    ui.menu("inspace");
+    const ChildWindow& first = ui.window("Form1");
+    ChildWindow& second = ui.window("Form14");
+
+    ui.menu("vertical");
+    EXPECT_EQ(second.pos(), QPoint(first.width(), 0));
+    ui.menu("Horizontal");
+    EXPECT_EQ(second.pos(), QPoint(0, first.height()));
+    ui.menu("cascade");
+    EXPECT_GT(second.x(), first.x());
+
+    second.showMinimized();
+    second.move(200, 200);
+    ui.menu("arranei");
+    EXPECT_EQ(second.x(), 0);
+    QAction* entry = ui.action("window").menu()->actions().back();
+    EXPECT_EQ(entry->text(), "One Dipole in Space");
+    entry->trigger();
+    EXPECT_FALSE(second.isMinimized());
+}
+
+TEST(Help, EveryMenuItemOpensItsTopic)
+{
+    Driver ui;
+    const auto* page = ui.mainWindow().findChild<QTextBrowser*>();
+    for (const char* item : {"whatis", "running", "nc", "onedi", "onein", "arraydi", "bf", "rd"}) {
+        ui.menu(item);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(page->toPlainText().startsWith(ui.action(item).text())) << item;
+    }
+    EXPECT_EQ(ui.state().formCode, FormCode::DataFilesHelp);
+
+    ui.menu("ht");
+    page->window()->findChild<QLineEdit*>()->setText("woodyard GRATING");
+    const auto* topics = page->window()->findChild<QListWidget*>();
+    for (int row = 0; row < topics->count(); ++row)
+        EXPECT_EQ(topics->isRowHidden(row), topics->item(row)->text() != "Array");
+}
+
+TEST(Help, AMissingFileGetsAMessage)
+{
+    Driver ui(Driver::Start::Ready, "/no/such/folder");
+    ui.menu("whatis");
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("lumeno.hlp")));
+}
+
+TEST(Help, WindowsFitTheirTextsAndCloseByTheirBlinkingIcon)
+{
+    const std::tuple<const char*, const char*, QString, QString> cases[] = {
+        {"general", nullptr, "Form4", ".Picture3"},
+        {"zaxis", "Form1.Command3", "Form3", ".Picture3"},
+        {"array", "Form7.Command2", "Form9", ".Picture1"},
+        {"bydata", "Form13.Command2", "Form11", ".Picture3"},
+        {"shortdip", "Form19.Command3", "Form20", ".Picture3"},
+    };
+    Driver ui;
+    for (const auto& [item, button, form, picture] : cases) {
+        ui.menu(item);
+        if (button)
+            ui.click(button);
+
+        QWidget& icon = ui.get(form + picture);
+        QRegion taken(icon.geometry());
+        for (const QLabel* label : ui.get(form).findChildren<QLabel*>()) {
+            EXPECT_FALSE(taken.intersects(label->geometry())) << label->text().toStdString();
+            taken += label->geometry();
+        }
+        const QImage first = icon.grab().toImage();
+        EXPECT_TRUE(eventually([&] { return icon.grab().toImage() != first; }));
+        ui.click(form + picture);
+        EXPECT_FALSE(ui.isOpen(form));
+    }
+}
+
+} // namespace lumeno::test

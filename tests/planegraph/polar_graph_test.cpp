@@ -1,0 +1,108 @@
+#include "planegraph/polar_graph.h"
+#include "support/window_test.h"
+
+namespace lumeno::test {
+namespace {
+
+/// The colour at a screen angle and a fraction of the way from the centre to the edge.
+QColor colourAt(const QImage& image, double degrees, double fraction)
+{
+    const double radius = fraction * image.width() / 2;
+    return image.pixelColor(int(image.width() / 2.0 + radius * std::cos(toRadians(degrees))),
+                            int(image.width() / 2.0 - radius * std::sin(toRadians(degrees))));
+}
+
+} // namespace
+
+TEST(PolarGraph, DrawsRaysAndCurveInThePlanesColours)
+{
+    Curve spike(360, 0.0);
+    spike[100] = 1;
+    PolarGraph graph(nullptr, "Graph1", {0, 0, 6000, 6000});
+    graph.setLineWidth(4);
+    graph.plotPlane(Plane::XOY, spike);
+
+    const QImage image = graph.grab().toImage();
+    EXPECT_EQ(colourAt(image, 100, 0.6), colours::lightRed);
+    EXPECT_EQ(colourAt(image, 225, 0.6), colours::green);
+    EXPECT_EQ(colourAt(image, 315, 0.6), colours::lightBlue);
+    EXPECT_EQ(colourAt(image, 80, 0.6), Qt::white);
+
+    graph.plotPlane(Plane::XOY, spike, {.longAntenna = true});
+    EXPECT_EQ(colourAt(graph.grab().toImage(), 315, 0.6), colours::magenta);
+    graph.setMonochrome(true);
+    EXPECT_TRUE(graph.grab().toImage().allGray());
+}
+
+TEST(PolarGraph, WildValuesStayOnThePage)
+{
+    PolarGraph graph(nullptr, "Graph1", {0, 0, 3120, 3120});
+    graph.plotPlane(Plane::YOZ, {1e38, -1e38, NAN, INFINITY, -INFINITY, 0.5}, {.markers = true});
+    EXPECT_FALSE(graph.grab().isNull());
+    EXPECT_FALSE(QString(graph.scalablePicture()).contains(QRegularExpression(R"(nan|inf\b|e\+)")));
+}
+
+TEST(ZoomView, StepsInAndOutAndDeletesItsFile)
+{
+    Driver ui;
+    ui.menu("inspace");
+    ui.click("Form14.Graph2");
+    EXPECT_TRUE(ui.window("Form14").isMaximized());
+    EXPECT_TRUE(ui.exists("temp2.wmf"));
+
+    std::vector<int> sides;
+    for (int i = 0; i < 7; ++i) {
+        sides.push_back(ui.get("Form14.Picture3").width());
+        ui.click("Form14.Picture3");
+    }
+    EXPECT_THAT(sides, ElementsAre(334, 501, 667, 834, 1668, 3337, 3337));
+
+    for (int i = 0; i < 5; ++i)
+        ui.click("Form14.Picture3", Qt::RightButton);
+    EXPECT_TRUE(ui.isShown("Form14.Picture3"));
+    ui.click("Form14.Picture3", Qt::RightButton);
+    EXPECT_FALSE(ui.isShown("Form14.Picture3"));
+    EXPECT_FALSE(ui.exists("temp2.wmf"));
+}
+
+TEST(ZoomView, OtherClicksHideItAndKeepTheFileUntilTheWindowCloses)
+{
+    Driver ui;
+    ui.menu("inspace");
+    for (const QString control : {"", ".Graph1", ".Frame2", ".Text1", ".Option7", ".Option9"}) {
+        ui.click("Form14.Graph3");
+        ASSERT_TRUE(ui.isShown("Form14.Picture3"));
+        ui.click("Form14" + control);
+        EXPECT_FALSE(ui.isShown("Form14.Picture3")) << control.toStdString();
+    }
+    EXPECT_TRUE(ui.exists("temp2.wmf"));
+    ui.window("Form14").close();
+    EXPECT_FALSE(ui.exists("temp2.wmf"));
+}
+
+TEST(ZoomView, LeavesOtherPeoplesFilesAlone)
+{
+    Driver ui;
+    const QString theirs = ui.write("temp4.wmf", "theirs");
+    ui.menu("shortdip");
+    ui.window("Form19").close();
+    EXPECT_TRUE(ui.exists("temp4.wmf"));
+
+    QFile::link(theirs, ui.path("temp2.wmf"));
+    ui.menu("inspace");
+    ui.click("Form14.Graph1");
+    EXPECT_EQ(readFile(theirs), "theirs");
+}
+
+TEST(ZoomView, StaysClosedWithAMessageIfItsFileCannotBeWritten)
+{
+    Driver ui;
+    QDir().mkdir(ui.path("temp2.wmf"));
+    ui.menu("inspace");
+    ui.click("Form14.Graph1");
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("temp2.wmf")));
+    EXPECT_FALSE(ui.isShown("Form14.Picture3"));
+    EXPECT_FALSE(ui.window("Form14").isMaximized());
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,59 @@
+#include "platform/failure.h"
+#include "support/window_test.h"
+
+namespace lumeno::test {
+
+struct Files : testing::Test {
+    QStringList names() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("report");
+};
+
+TEST_F(Files, AWriteThatFailsPartWayLeavesTheEarlierFile)
+{
+    writeFile(path, "earlier");
+    const FullDisk fullDisk;
+    for (const int size : {3000, 1'000'000}) { // within the write buffer, and beyond it
+        EXPECT_THROW(writeFile(path, QByteArray(size, 'x')), Failure);
+        EXPECT_EQ(readFile(path), "earlier");
+        EXPECT_THAT(names(), ElementsAre("report"));
+    }
+}
+
+TEST_F(Files, LinksAreFollowedOnlyOnRequest)
+{
+    const QString link = folder.filePath("link");
+    writeFile(path, "precious");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::link(path, link);
+
+    writeFile(link, "chosen", Links::Follow);
+    EXPECT_EQ(readFile(path), "chosen");
+    EXPECT_FALSE(QFile::permissions(path).testFlag(QFile::ReadOther));
+
+    writeFile(link, "fixed name");
+    EXPECT_EQ(readFile(path), "chosen");
+    EXPECT_EQ(readFile(link), "fixed name");
+}
+
+TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
+{
+    writeFile(path, "mine");
+    const FileStamp mine(path);
+    EXPECT_FALSE(mine.isSuperseded());
+
+    writeFile(path, "somebody else's");
+    EXPECT_TRUE(mine.isSuperseded());
+    mine.removeFile();
+    EXPECT_THAT(names(), ElementsAre("report"));
+
+    FileStamp(path).removeFile();
+    EXPECT_THAT(names(), IsEmpty());
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,114 @@
+#include "planegraph/polar_graph.h"
+#include "support/window_test.h"
+
+#include <QScreen>
+
+namespace lumeno::test {
+
+struct ShortDipolesWindow : testing::Test {
+    ShortDipolesWindow() { ui.menu("shortdip"); }
+
+    void read(const QByteArray& file)
+    {
+        ui.clickAndChoose("Form19.Command1", ui.write("structure.txt", file));
+    }
+
+    QStringList figures()
+    {
+        return ui.column("Form19.MSFlexGrid3", 1) + ui.column("Form19.MSFlexGrid2", 1);
+    }
+
+    Driver ui;
+};
+
+TEST_F(ShortDipolesWindow, OpensOnTheBuiltInDipole)
+{
+    EXPECT_THAT(figures(), ElementsAre("1.500", "1.761", "-0.389", "0.100", "90.0", "0.0"));
+    EXPECT_EQ(ui.cell("Form19.MSFlexGrid1", 31, 3), "0.500"); // sin 30°
+    EXPECT_EQ(ui.text("Form19.Label4"), "Short Dipole : L <=  .1 [m]");
+    for (const QString control : {"Command1", "Command2", "Command7", "Text1", "HScroll1"})
+        EXPECT_FALSE(ui.isEnabled("Form19." + control));
+}
+
+TEST_F(ShortDipolesWindow, TakesTheFrequencyAtEveryKeystroke)
+{
+    ui.click("Form19.Command6");
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"450", "450", " .0667"},
+                                                                       {"3.5", "4", " 7.5"},
+                                                                       {"2.5", "2.5", " 15"},
+                                                                       {"10000", "10000", " .003"}};
+    for (const auto& [typed, shown, limit] : cases) {
+        ui.type("Form19.Text1", typed);
+        EXPECT_EQ(ui.text("Form19.Text1"), shown);
+        EXPECT_EQ(ui.text("Form19.Label4"), QString("Short Dipole : L <= %1 [m]").arg(limit));
+    }
+    for (const char* typed : {"10001", "", "0"}) {
+        ui.type("Form19.Text1", typed);
+        EXPECT_EQ(ui.text("Form19.Text1"), "300");
+        EXPECT_THAT(ui.takeMessages(),
+                    ElementsAre(Message{"Invalid Frequency Value",
+                                        "10000 [MHz] is the maximum valid frequency"}));
+    }
+}
+
+TEST_F(ShortDipolesWindow, EvaluatesAFileAtTheChosenFrequency)
+{
+    ui.click("Form19.Command6");
+    ui.type("Form19.Text1", "150");
+    read("2\n1 .2 1 0 0 0 0 0 0 1\n2 .2 1 -90 0 .5 0 0 0 1\n"); // a cardioid at 2 m
+    EXPECT_EQ(ui.text("Form19.Label20"), ui.path("structure.txt"));
+    EXPECT_FALSE(ui.isEnabled("Form19.Text1"));
+
+    ui.click("Form19.Command5");
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"No Radiation Pattern data", "Evaluate Radiation Pattern first",
+                                    QMessageBox::Warning}));
+    ui.click("Form19.Command2");
+    EXPECT_THAT(figures(), ElementsAre("3.000", "4.771", "2.621", "0.200", "90.0", "90.0"));
+    EXPECT_FALSE(ui.isEnabled("Form19.Command2"));
+}
+
+TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)
+{
+    ui.click("Form19.Command6");
+    read("");
+    read("2\n1 .1 1 0 0 0 0 0 0 1\n3 .1 1 0 0 0 0 0 0 1\n");
+    read("2\n1 .1 1 0 0 0 0 0 0 1\n2 .1 <b>\n");
+    ui.click("Form19.Command1"); // cancelled
+    ui.click("Form19.Command2");
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"Lumeno", "Your file contains no data", QMessageBox::NoIcon},
+                            Message{"Wrong Sequence", "Wrong sequence of short dipoles!"},
+                            failureWith("structure.txt", "Line 3", "<b>"),
+                            Message{"No Antenna Input", "Read Antenna data first"}));
+}
+
+TEST_F(ShortDipolesWindow, AVanishingFieldShowsNothingOfTheLastOne)
+{
+    ui.click("Form19.Command6");
+    read("2\n1 .1 1 0 0 0 0 0 0 1\n2 .1 1 180 0 0 0 0 0 1\n");
+    ui.click("Form19.Command2");
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(Message{"Wrong Integration", "W R O N G  Value of Integral"}));
+    EXPECT_THAT(figures(), testing::Each(""));
+    EXPECT_THAT(ui.get<PolarGraph>("Form19.Graph1").plot().curve, IsEmpty());
+}
+
+TEST_F(ShortDipolesWindow, AWarningOfThousandsOfPlacesFitsTheScreen)
+{
+    QByteArray file = "32767\n";
+    for (int place = 1; place <= 32767; ++place)
+        file += QByteArray::number(place) + " .5 1 0 0 0 0 0 0 1\n";
+
+    ui.onMessage = [](QMessageBox& box) {
+        EXPECT_LT(box.height(), 600);
+        EXPECT_LE(box.width(), box.screen()->size().width());
+        EXPECT_TRUE(box.detailedText().endsWith(" 32767  "));
+    };
+    ui.click("Form19.Command6");
+    read(file);
+    EXPECT_EQ(ui.takeMessages().size(), 1U);
+    EXPECT_FALSE(ui.isEnabled("Form19.Command1"));
+}
+
+} // namespace lumeno::test

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "frame/main_window.h"
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+
+class QApplication;
+
+namespace lumeno::test {
+
+/// The application object for a process without a display.
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
+
+struct Message {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+
+    bool operator==(const Message&) const = default;
+};
+
+/// Runs Lumeno in this process, in a fresh working directory, and uses it as a person would.
+/// Controls are named "Form1.Text1"; a name that is not there throws.
+class Driver : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Start { AtAbout, Ready };
+
+    explicit Driver(Start start = Start::Ready, const QString& appPath = PROGRAM_FOLDER);
+    ~Driver() override;
+
+    MainWindow& mainWindow() { return *main_; }
+    SharedState& state() { return main_->context().state; }
+
+    /// A path in the working directory.
+    QString path(const QString& name) const { return workDir_.filePath(name); }
+    bool exists(const QString& name) const;
+    QString write(const QString& name, const QByteArray& content);
+    QString copyExample(const QString& name);
+
+    bool isOpen(const QString& form) const;
+    ChildWindow& window(const QString& form) const;
+
+    template <class Control = QWidget>
+    Control& get(const QString& name) const
+    {
+        return dynamic_cast<Control&>(find(name));
+    }
+
+    QAction& action(const QString& name) const;
+    void menu(const QString& name);
+    void activate(const QString& form);
+
+    /// These first activate the control's window, as a click does.
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void type(const QString& name, const QString& text);
+    void enter(const QString& name, const QString& text);
+
+    /// Clicks a button whose dialog gets that answer.
+    void clickAndChoose(const QString& name, const QString& answer);
+
+    QString text(const QString& name) const;
+    bool isEnabled(const QString& name) const { return find(name).isEnabled(); }
+    bool isShown(const QString& name) const { return !find(name).isHidden(); }
+    QString cell(const QString& grid, int row, int column) const;
+    QStringList column(const QString& grid, int column) const;
+
+    /// Queues what to type into the next file, print or input dialog. Others are cancelled.
+    void answer(const QString& text) { answers_.push_back(text); }
+
+    /// The message boxes shown since the last call. Each was confirmed, or answered with No.
+    std::vector<Message> takeMessages() { return std::exchange(messages_, {}); }
+
+    /// Handles events until every viewer and converter has ended.
+    void awaitPrograms();
+
+    /// Called with each message box while it is on the screen.
+    std::function<void(QMessageBox&)> onMessage;
+
+    /// Answers the dialogs for which nothing is queued.
+    std::function<std::optional<QString>(const QDialog&)> chooseAnswer;
+
+    /// What the browser was asked to show.
+    QStringList openedPages;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Q_INVOKABLE void openPage(const QUrl& url) { openedPages << url.toLocalFile(); }
+    QWidget& find(const QString& name) const;
+    void respond(QDialog& dialog);
+
+    QTemporaryDir workDir_;
+    std::unique_ptr<MainWindow> main_;
+    std::deque<QString> answers_;
+    std::vector<Message> messages_;
+};
+
+/// Handles all pending events, deletions included.
+void settle();
+
+/// Handles events until the condition holds. False if it does not within a generous time.
+bool eventually(const std::function<bool()>& condition);
+
+} // namespace lumeno::test

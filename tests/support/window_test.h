@@ -1,0 +1,105 @@
+#pragma once
+
+// What the tests of windows have in common.
+
+#include "platform/files.h"
+#include "support/driver.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace lumeno::test {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+inline void PrintTo(const Message& message, std::ostream* out)
+{
+    *out << '[' << message.title.toStdString() << "] " << message.text.toStdString();
+}
+
+/// A critical message that holds all of those texts.
+template <class... Texts>
+auto failureWith(Texts... texts)
+{
+    return testing::Truly([=](const Message& message) {
+        return message.icon == QMessageBox::Critical && (message.text.contains(texts) && ...);
+    });
+}
+
+struct ToolResult {
+    int status;
+    QString output;
+    QString errors;
+};
+
+inline ToolResult runTool(const QString& program, const QStringList& arguments,
+                          const QString& folder = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+        throw std::runtime_error("Could not run " + program.toStdString());
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+/// The format of an image as ImageMagick, which decodes all of it, sees it.
+inline QString imageFormat(const QString& path)
+{
+    return runTool("identify", {"-regard-warnings", "-format", "%m%[mean]", path})
+        .output.section(QRegularExpression("[0-9]"), 0, 0);
+}
+
+/// While it lives, writes beyond a small size fail, as on a disk that fills up.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{.rlim_cur = 2000, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit before_{};
+};
+
+/// A program folder with the real converter, and a shell script in place of the viewer, whose
+/// menu no test in this process could reach. The script finds a picture to save in $snapshot.
+class ScriptedPrograms {
+public:
+    explicit ScriptedPrograms(const QString& viewerScript)
+    {
+        QFile::link(PROGRAM_FOLDER "/lm", folder_.filePath("lm"));
+        QFile::link(PROGRAM_FOLDER "/lumeno.hlp", folder_.filePath("lumeno.hlp"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(folder_.filePath("snapshot.png"));
+
+        const QString viewer = folder_.filePath("mathview3d");
+        writeFile(viewer, "#!/bin/sh\nsnapshot=\"$(dirname \"$0\")/snapshot.png\"\n" +
+                              viewerScript.toUtf8() + '\n');
+        QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path() const { return folder_.path(); }
+    void remove(const QString& program) { QFile::remove(folder_.filePath(program)); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+} // namespace lumeno::test

@@ -1,0 +1,83 @@
+#include "export/scenes.h"
+#include "support/reading.h"
+#include "viewer/renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace lumeno::test {
+namespace {
+
+using namespace viewer;
+
+const std::string head = "% Graphics3D objects\n";
+constexpr std::uint32_t red = 0xFFFF0000;
+constexpr std::uint32_t green = 0xFF00FF00;
+
+/// A square across the x axis.
+std::string wallAt(const std::string& x)
+{
+    return "polygon\n" + x + " -.5 -.5\n" + x + " .5 -.5\n" + x + " .5 .5\n" + x + " -.5 .5\n";
+}
+
+/// A pixel of the 100 × 100 view from a place; 30 pixels are one unit.
+std::uint32_t pixel(const std::string& scene, Vec3 eye, int x, int y)
+{
+    return render(readText(readModel, head + scene), Camera::lookingFrom(eye), 100, 100, 0.1)
+        .pixels[y * 100 + x];
+}
+
+} // namespace
+
+TEST(Viewer, ReadsTheExportedScenes)
+{
+    const Model model =
+        readText(readModel, patternScene(sampleSphere([](Vec3) { return 1; })).viewerText);
+    EXPECT_EQ(model.shapes.size(), 3U + 30 + 2592);
+    EXPECT_EQ(model.lights.size(), 3U);
+    EXPECT_EQ(model.viewpoint, (Vec3{1.8, 1.8, 1.8}));
+    EXPECT_EQ(model.shapes.front().colour, (Vec3{1, 0, 0}));
+}
+
+TEST(Viewer, RefusesBadScenesWithTheirLine)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"#VRML V2.0 utf8\n", 1},
+        {head, 1},
+        {head + "1 2 3\n", 2},
+        {head + "sphere\n0 0 0\n", 2},
+        {head + "line\n0 0 0\n1 1 x\n", 4},
+        {head + "line\n0 0 0\n1 1\n", 4},
+        {head + "color\n1 1 1\npolygon\n0 0 0\n1 1 1\n", 4},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(refusedLine(readModel, text), line) << text;
+}
+
+TEST(Viewer, NearerSurfacesHideFartherOnesAndLines)
+{
+    const std::string walls = "color\n1 0 0\n" + wallAt("1") + "color\n0 1 0\n" + wallAt("-1");
+    EXPECT_EQ(pixel(walls, {1, 0, 0}, 50, 50), red);
+    EXPECT_EQ(pixel(walls, {-1, 0, 0}, 50, 50), green);
+
+    const std::string wire =
+        "color\n1 0 0\n" + wallAt("0") + "color\n0 1 0\nline\n-1 0 0\n-1 0 1\n";
+    EXPECT_EQ(pixel(wire, {1, 0, 0}, 50, 45), red);
+    EXPECT_EQ(pixel(wire, {-1, 0, 0}, 50, 45), green);
+    EXPECT_EQ(pixel(wire, {1, 0, 0}, 50, 25), green); // z points up
+    EXPECT_EQ(pixel(wire, {1, 0, 0}, 50, 75), background);
+}
+
+TEST(Viewer, SeenFromPlusXTheYAxisPointsRight)
+{
+    EXPECT_EQ(pixel("color\n0 1 0\nline\n0 0 0\n0 1 0\n", {1, 0, 0}, 70, 50), green);
+}
+
+TEST(Viewer, ASurfaceDarkensAsItTurnsFromTheLight)
+{
+    const std::string lit = "ambientlight\n0 0 0\nlightsources\n0 0 1\n1 1 1\n" + wallAt("0");
+    const auto brightness = [&](Vec3 eye) { return double(pixel(lit, eye, 50, 50) & 0xFF); };
+    EXPECT_NEAR(brightness({1, std::sqrt(3), 0}) / brightness({1, 0, 0}), 0.5, 0.01); // cos 60°
+    EXPECT_EQ(brightness({-1, 0, 0}), brightness({1, 0, 0}));
+}
+
+} // namespace lumeno::test

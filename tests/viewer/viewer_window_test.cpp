@@ -1,0 +1,47 @@
+#include "export/scenes.h"
+#include "support/reading.h"
+#include "support/window_test.h"
+#include "viewer/viewer_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace lumeno::test {
+
+TEST(ViewerWindow, DraggingTurnsTheSceneAndTheWheelZooms)
+{
+    const Scene sphere = patternScene(sampleSphere([](Vec3) { return 1; }));
+    viewer::ViewerWindow window(readText(viewer::readModel, sphere.viewerText), 0.01);
+    window.resize(200, 200);
+    window.show();
+    const auto isEmptyAt = [&](int x, int y) {
+        return window.grab().toImage().pixel(x, y) == viewer::background;
+    };
+    EXPECT_FALSE(isEmptyAt(100, 30)); // the z axis, above the sphere
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, {100, 20});
+    QTest::mouseMove(&window, {100, 190});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {100, 190});
+    EXPECT_TRUE(isEmptyAt(100, 30)); // now seen from above
+
+    QWheelEvent wheel({}, {}, {}, {0, 360}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &wheel);
+    EXPECT_FALSE(isEmptyAt(100, 30));
+}
+
+TEST(ViewerProgram, ReportsABadSceneWithItsLine)
+{
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("tsg.ts"), "% Graphics3D objects\nline\n0 0 zero\n");
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.path());
+    viewer.start(PROGRAM_FOLDER "/mathview3d", {"-mvfile", "tsg.ts", "-mvts", "0.01"});
+
+    QString errors;
+    EXPECT_TRUE(
+        eventually([&] { return (errors += viewer.readAllStandardError()).contains("Line 3"); }));
+    viewer.kill(); // it is waiting for the user's OK
+    viewer.waitForFinished();
+}
+
+} // namespace lumeno::test
