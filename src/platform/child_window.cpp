@@ -108,9 +108,10 @@ void ChildWindow::makeRoomForControls()
     const int gap = border_ == Border::None ? 0 : 4;
     const QRect controls = surface_->childrenRect();
     surface_->setMinimumSize(controls.right() + 1 + gap, controls.bottom() + 1 + gap);
-    resize(size().expandedTo(surface_->minimumSize().grownBy(contentsMargins())));
+    naturalSize_ = size().expandedTo(surface_->minimumSize().grownBy(contentsMargins()));
+    resize(naturalSize_);
     if (border_ != Border::Sizable && border_ != Border::SizableNoMaximise)
-        setFixedSize(size());
+        setFixedSize(naturalSize_);
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event)

@@ -76,6 +76,7 @@ private:
 
     Workspace& workspace_;
     Border border_;
+    QSize naturalSize_; ///< the size at which it first appeared
     PictureBox* surface_;
     std::vector<ToolTip> toolTips_;
 };

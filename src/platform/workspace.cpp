@@ -44,7 +44,11 @@ void Workspace::add(ChildWindow& window)
 {
     const Batch batch(*this);
     windows_.push_back(&window);
-    addSubWindow(&window);
+    const bool hasPlace = window.testAttribute(Qt::WA_Moved);
+    const QPoint place = window.pos();
+    addSubWindow(&window); // this finds it a free place
+    if (hasPlace)
+        window.move(place);
     window.makeRoomForControls(); // only now is the size of its frame known
     window.show();
     emit windowAdded(&window);
@@ -83,7 +87,8 @@ void Workspace::arrange(Arrangement arrangement)
     for (int index = 0; ChildWindow * window : chosen) {
         if (!icons)
             window->restore();
-        window->setGeometry(arranged(arrangement, index++, int(chosen.size()), window->size()));
+        const QSize size = icons ? window->size() : window->naturalSize_;
+        window->setGeometry(arranged(arrangement, index++, int(chosen.size()), size));
         window->raise();
     }
 }

@@ -50,6 +50,7 @@ TEST(StartUp, ADecimalCommaOpensTheExitWindow)
     Driver ui(Driver::Start::AtAbout);
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(ui.text("Form12.Label2"), "StartUp Message");
+    EXPECT_EQ(ui.window("Form12").pos(), QPoint(114, 103));
     EXPECT_EQ(ui.state().formCode, FormCode::Exit);
     EXPECT_TRUE(ui.mainWindow().context().workspace.isInFront(&ui.window("Form12")));
 }
@@ -129,6 +130,7 @@ TEST(MainWindow, ArrangesAndListsItsWindows)
     EXPECT_EQ(second.pos(), QPoint(0, first.height()));
     ui.menu("cascade");
     EXPECT_GT(second.x(), first.x());
+    EXPECT_EQ(second.size(), QSize(780, 567));
 
     second.showMinimized();
     second.move(200, 200);
