@@ -12,17 +12,29 @@
 namespace lumeno {
 namespace {
 
+/// In dots per inch. The page is vector art; this only sets how fine its finest lines are.
+constexpr int resolution = 300;
+
+/// Leaves out the empty part of a window that is much larger than its controls, as a maximised one.
+QRect printedArea(const QWidget& content)
+{
+    constexpr int margin = 120;
+    const QPoint corner = content.childrenRect().bottomRight() + QPoint(margin, margin);
+    return content.rect() & QRect(QPoint(), corner);
+}
+
 bool paintPage(QPagedPaintDevice& page, QWidget& content)
 {
     QPainter painter;
     if (!painter.begin(&page))
         return false;
 
+    const QRect area = printedArea(content);
     const double scale =
-        std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
-    painter.translate((page.width() - scale * content.width()) / 2, 0);
+        std::min(double(page.width()) / area.width(), double(page.height()) / area.height());
+    painter.translate((page.width() - scale * area.width()) / 2, 0);
     painter.scale(scale, scale);
-    content.render(&painter);
+    content.render(&painter, {}, area);
     return painter.end();
 }
 
@@ -32,6 +44,7 @@ void printToFile(const QPrinter& printer, QWidget& content)
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     QPdfWriter writer(&document);
+    writer.setResolution(resolution);
     writer.setPageLayout(printer.pageLayout());
     writer.setTitle(printer.docName());
     writer.setCreator("Lumeno");
@@ -45,6 +58,7 @@ void printToFile(const QPrinter& printer, QWidget& content)
 bool askPrinter(QPrinter& printer, QWidget& content)
 {
     printer.setDocName("Lumeno");
+    printer.setResolution(resolution);
     printer.setPageOrientation(content.width() > content.height() ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
     printer.setPageMargins({12, 12, 12, 12}, QPageLayout::Millimeter);
