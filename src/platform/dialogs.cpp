@@ -70,11 +70,12 @@ std::optional<QString> askText(QWidget* parent, const QString& title, const QStr
 
 std::optional<QString> askOpenName(QWidget* parent, const QString& folder, const QString& offered)
 {
-    // "*.*" would hide the names without a dot.
-    const QStringList filters{"All Files (*)", "Text Files (*.txt)"};
+    // The last brackets hold the real pattern: "*.*" would hide the names without a dot.
+    const QStringList filters{"All Files (*.*) (*)", "Text Files (*.txt) (*.txt)"};
 
     QFileDialog dialog(topLevel(parent), "Open", folder);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters[1]);
     if (!offered.isEmpty())
