@@ -10,6 +10,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export TEMP=$work XDG_CONFIG_HOME=$work/.config LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XDG_CURRENT_DESKTOP
 
+# In a sanitized build: the D-Bus library, which Qt loads on a desktop, keeps a buffer for ever.
+echo 'leak:libdbus-1' >"$work/.leaks"
+export LSAN_OPTIONS="suppressions='$work/.leaks'"
+
 # await COMMAND...: repeats the command until it succeeds.
 await() {
     for _ in {1..300}; do
