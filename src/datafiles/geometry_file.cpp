@@ -73,7 +73,7 @@ AntennaGeometry readWires(ItemReader& items, int nodes)
 {
     AntennaGeometry geometry;
     for (int j = 0; j < nodes; ++j) {
-        items.integer();
+        items.integer(); // records count by their order, whatever number they bear
         geometry.points.push_back(readPoint(items));
     }
     scaleToUnit(geometry.points, items);

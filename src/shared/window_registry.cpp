@@ -45,6 +45,7 @@ ChildWindow& WindowRegistry::show(FormCode code)
 ChildWindow& WindowRegistry::open(FormCode code)
 {
     const Workspace::Batch batch(workspace_);
+    // A new window is in front already, unless it has put another there itself.
     ChildWindow& window = find(code) ? show(code) : load(code);
     if (!window.isMaximized())
         centerForm(window);

@@ -57,7 +57,7 @@ void checkRecord(const ShortDipole& dipole, int place, bool alone)
 ShortDipole readRecord(ItemReader& items, int place, bool alone, double wavelength)
 {
     const double number = items.number();
-    items.toInteger(number);
+    items.toInteger(number); // only to refuse one that is out of range
     ShortDipole dipole{items.number(), items.number(), items.number(), readVector(items),
                        readVector(items)};
 
