@@ -21,9 +21,8 @@ std::vector<double> zeroCosines(double lwl)
 AngleList distinct(std::vector<double> angles)
 {
     std::ranges::sort(angles);
-    const auto repeats =
-        std::ranges::unique(angles, [](double a, double b) { return b - a < sameAngle; });
-    return {angles.begin(), repeats.begin()};
+    const auto same = [](double a, double b) { return b - a < sameAngle; };
+    return {angles.begin(), std::unique(angles.begin(), angles.end(), same)};
 }
 
 /// The angles x in [0, 360) at which p sin x + q cos x is a zero cosine.

@@ -16,6 +16,7 @@ struct PortableBatch {
     PortableBatch(double number) : value(number) {}
     operator double() const { return value; }
     friend double hadd(PortableBatch batch) { return batch; }
+    friend auto sincos(PortableBatch x) { return std::pair(std::sin(x), std::cos(x)); }
 
     double value;
 };

@@ -11,7 +11,7 @@ namespace lumeno {
 template <class Batch>
 CurrentSum sumCurrents(const DipoleBlock* blocks, std::size_t count, Vec3 direction)
 {
-    using xsimd::fma, xsimd::nearbyint, xsimd::sincos;
+    using std::fma, std::nearbyint; // a real batch brings its own
 
     Batch cosineSum[6]{0., 0., 0., 0., 0., 0.};
     Batch sineSum[6]{0., 0., 0., 0., 0., 0.};
@@ -23,7 +23,8 @@ CurrentSum sumCurrents(const DipoleBlock* blocks, std::size_t count, Vec3 direct
                                 load(block->centre[2]) * direction.z;
 
             // Without its whole turns the angle is small, and always takes the fast path.
-            const auto [sine, cosine] = sincos((turns - nearbyint(turns)) * (2 * pi));
+            const Batch angle = (turns - nearbyint(turns)) * (2 * pi);
+            const auto [sine, cosine] = sincos(angle);
             for (int i = 0; i < 6; ++i) {
                 cosineSum[i] = fma(load(block->moment[i]), cosine, cosineSum[i]);
                 sineSum[i] = fma(load(block->moment[i]), sine, sineSum[i]);
