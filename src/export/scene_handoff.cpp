@@ -118,14 +118,14 @@ void SceneHandoff::awaitEarlierViewers(const QString& scenePath)
 {
     constexpr int longestStartMs = 5000;
 
-    std::vector<Showing> earlier = leftScenes_;
-    std::erase_if(leftScenes_, [&](const Showing& left) { return left.scene.path() == scenePath; });
-    for (const Showing& showing : earlier) {
-        if (showing.scene.path() == scenePath && !showing.isSceneRead()) {
+    const auto isReplaced = [&](const Showing& left) { return left.scene.path() == scenePath; };
+    for (const Showing& showing : leftScenes_) {
+        if (isReplaced(showing) && !showing.isSceneRead()) {
             const Hourglass hourglass;
             showing.viewer->waitForReadyRead(longestStartMs);
         }
     }
+    std::erase_if(leftScenes_, isReplaced);
 }
 
 void SceneHandoff::viewerFinished(Companion& viewer)

@@ -142,6 +142,11 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
     };
     ui.menu("shortdip");
 
+    const QString workDir =
+        std::exchange(ui.state().workDir, "/proc"); // not even root writes there
+    EXPECT_THAT(tryExport(), failureWith("/proc/da.wrl"));
+    ui.state().workDir = workDir;
+
     ui.write("da.wrl", "earlier");
     {
         const FullDisk fullDisk;
@@ -183,6 +188,21 @@ TEST_F(Export, AllInOneOpensBothPagesAndClearWaitsForTheViewers)
     ui.click("Form19.Command6");
     EXPECT_FALSE(ui.exists("tsg.ts"));
     EXPECT_TRUE(ui.exists("tsd.ts"));
+}
+
+TEST(SlowViewer, ReadsItsOwnSceneBeforeTheNextExportReplacesIt)
+{
+    const ScriptedPrograms programs(R"(sleep 0.5; wc -l <"$2" >>"lines-$2"; echo read)");
+    Driver ui(Driver::Start::Ready, programs.path());
+    ui.menu("shortdip");
+    for (const QString& file :
+         {ui.copyExample("endfire_structure.txt"), ui.write("one.txt", "1 1 .1 1 0 0 0 0 0 0 1")}) {
+        ui.click("Form19.Command6");
+        ui.clickAndChoose("Form19.Command7", file);
+    }
+    ui.awaitPrograms();
+    EXPECT_EQ(readFile(ui.path("lines-tsg.ts")), "164\n155\n"); // 152, and 3 for each dipole
+    EXPECT_TRUE(ui.exists("tsg.ts"));
 }
 
 TEST_F(Export, AllInOneWithoutAStructureOpensNoStalePage)
