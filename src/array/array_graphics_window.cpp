@@ -62,33 +62,35 @@ void ArrayGraphicsWindow::addGraphPanel()
     setBackColour(panel, lightGrey);
     hideOnClick(zoom_, {surface(), panel});
 
-    const double lwl = result_.lwl;
-    const double dwl = result_.dwl;
-    addRow(panel, {result_.factor,
-                   dwl,
-                   485,
-                   {"Graph1", "Graph4", "Graph5"},
-                   "script_a",
-                   "Picture2",
-                   "Picture5"});
-    addRow(panel, {result_.generator,
-                   lwl,
-                   2990,
-                   {"Graph2", "Graph6", "Graph8"},
-                   "script_g",
-                   "Picture3",
-                   "Picture6"});
-    addRow(panel, {result_.total,
-                   std::max(lwl, dwl),
-                   5490,
-                   {"Graph3", "Graph7", "Graph9"},
-                   "script_e",
-                   "Picture4",
-                   "Picture7"});
+    addRow(panel, {.pattern = result_.factor,
+                   .length = result_.dwl,
+                   .top = 485,
+                   .graphs = {"Graph1", "Graph4", "Graph5"},
+                   .letter = "script_a",
+                   .letterBox = "Picture2",
+                   .printLetterBox = "Picture5"});
+    addRow(panel, {.pattern = result_.generator,
+                   .length = result_.lwl,
+                   .top = 2990,
+                   .graphs = {"Graph2", "Graph6", "Graph8"},
+                   .letter = "script_g",
+                   .letterBox = "Picture3",
+                   .printLetterBox = "Picture6"});
+    addRow(panel, {.pattern = result_.total,
+                   .length = std::max(result_.lwl, result_.dwl),
+                   .top = 5490,
+                   .graphs = {"Graph3", "Graph7", "Graph9"},
+                   .letter = "script_e",
+                   .letterBox = "Picture4",
+                   .printLetterBox = "Picture7"});
     graphs_[0]->addAxisLabels("Label2", "Label1");
     graphs_[1]->addAxisLabels("Label6", "Label7");
     graphs_[2]->addAxisLabels("Label8", "Label9");
+    addHeadsAndRules(panel);
+}
 
+void ArrayGraphicsWindow::addHeadsAndRules(QWidget* panel)
+{
     constexpr PerPlane<const char*> captions{"Label10", "Label11", "Label12"};
     for (const Plane plane : mainPlanes) {
         QLabel* caption = addLabel(panel, captions[plane],

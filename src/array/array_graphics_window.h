@@ -23,6 +23,7 @@ private:
     struct Row;
 
     void addGraphPanel();
+    void addHeadsAndRules(QWidget* panel);
     void addRow(QWidget* panel, const Row& row);
     void addPixelsFrame();
     void addSceneButton(const QString& name, int top, const QString& caption,

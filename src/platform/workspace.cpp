@@ -84,7 +84,7 @@ void Workspace::arrange(Arrangement arrangement)
     std::vector<ChildWindow*> chosen = windows_;
     std::erase_if(chosen, [&](const ChildWindow* w) { return w->isMinimized() != icons; });
 
-    for (int index = 0; ChildWindow * window : chosen) {
+    for (int index = 0; auto* window : chosen) {
         if (!icons)
             window->restore();
         const QSize size = icons ? window->size() : window->naturalSize_;
