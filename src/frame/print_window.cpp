@@ -106,6 +106,9 @@ void PrintWindow::addInk(const QString& name, Place place, const QString& captio
     option->setFont(serifFont(12, QFont::Bold));
     options_.addButton(option);
     onSelected(option, [this, ink] { print(ink); });
+
+    // The selected option must answer a click too, as after a cancelled dialog.
+    connect(option, &QRadioButton::pressed, this, &PrintWindow::clearOptions);
 }
 
 void PrintWindow::print(Ink ink)

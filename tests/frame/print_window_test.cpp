@@ -77,7 +77,8 @@ TEST_F(Printing, MonochromeWhitensTheWindowAndBlackensOnlyThePrintedGraphs)
     ui.click("Form8.Option1"); // cancelled
     EXPECT_NE(background("Form19"), Qt::white);
 
-    print("Option1", "mono.pdf");
+    ui.clickAndChoose("Form8.Option1", ui.path("mono.pdf"));
+    EXPECT_TRUE(textOf("mono.pdf").contains("Emax2D"));
     EXPECT_FALSE(hasRed("mono.pdf"));
     EXPECT_FALSE(ui.get("Form19.Graph1").grab().toImage().allGray());
     print("Option2", "colour.pdf");
