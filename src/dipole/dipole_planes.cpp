@@ -35,14 +35,12 @@ PlanePatterns computePlanesOnZ(double lwl)
 
 DipoleFigures dipoleFigures(double lwl)
 {
-    DipoleFigures figures{.lwl = lwl, .zeros = axisZeros(lwl), .dValue = directivity(lwl)};
-    for (int theta = 0; theta <= 90; ++theta) {
-        if (const double field = dipolePattern(toRadians(theta), lwl); field > figures.eMax) {
-            figures.eMax = field;
-            figures.thetaMax = theta;
-        }
-    }
-    return figures;
+    const DipolePeak peak = dipolePeak(lwl);
+    return {.lwl = lwl,
+            .zeros = axisZeros(lwl),
+            .eMax = peak.value,
+            .thetaMax = peak.theta,
+            .dValue = directivity(lwl)};
 }
 
 std::vector<int> zeroLineAngles(double lwl)

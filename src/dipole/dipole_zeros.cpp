@@ -62,10 +62,7 @@ AngleList azimuthZeros(double lwl, Vec3 axis)
 /// table shows it as 0.000.
 bool vanishesBroadside(double lwl)
 {
-    double peak = 0;
-    for (int theta = 0; theta <= 90; ++theta)
-        peak = std::max(peak, dipolePattern(toRadians(theta), lwl));
-    return dipolePattern(pi / 2, lwl) < 0.0005 * peak;
+    return dipolePattern(pi / 2, lwl) < 0.0005 * dipolePeak(lwl).value;
 }
 
 /// `across` is the component of the dipole's axis along the half-plane's θ = 90° direction.

@@ -29,6 +29,16 @@ double spacePattern(const Dipole& dipole, Vec3 direction)
     return patternAtCosine(dot(direction, dipole.axis), dipole.lwl);
 }
 
+DipolePeak dipolePeak(double lwl)
+{
+    DipolePeak peak;
+    for (int theta = 0; theta <= 90; ++theta) {
+        if (const double field = dipolePattern(toRadians(theta), lwl); field > peak.value)
+            peak = {field, theta};
+    }
+    return peak;
+}
+
 double directivity(double lwl)
 {
     constexpr int steps = 1800;

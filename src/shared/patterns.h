@@ -20,6 +20,14 @@ double dipolePattern(double theta, double lwl);
 /// The same pattern for a dipole along any axis, seen from a unit direction.
 double spacePattern(const Dipole& dipole, Vec3 direction);
 
+struct DipolePeak {
+    double value = 0;
+    int theta = 0; ///< in degrees, up to 90
+};
+
+/// The largest value that dipolePattern() takes at a whole degree.
+DipolePeak dipolePeak(double lwl);
+
 /// The directivity of a dipole, by the trapezoidal rule over θ in steps of 0.1°.
 double directivity(double lwl);
 
