@@ -2,13 +2,12 @@
 
 #include "platform/dialogs.h"
 #include "platform/programs.h"
+#include "shared/snapshot.h"
 
 using namespace std::chrono_literals;
 
 namespace lumeno {
 namespace {
-
-constexpr char snapshotName[] = "mview3d.png";
 
 void gzipInPlace(const SceneJob& job)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "shared/snapshot.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,7 +14,6 @@ using namespace std::chrono_literals;
 namespace lumeno::viewer {
 namespace {
 
-constexpr char snapshotName[] = "mview3d.png";
 constexpr double radiansPerPixel = 0.008;
 constexpr double zoomPerNotch = 1.15;
 
