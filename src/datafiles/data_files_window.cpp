@@ -91,7 +91,7 @@ void DataFilesWindow::readPlanes()
     setTables(*tables);
     planesButton_->setEnabled(false);
     if (attempt(this, [this] { savePlaneImages(); }))
-        app_.windows.openResults(FormCode::PlaneImage, *this);
+        app_.windows.open(FormCode::PlaneImage);
 }
 
 void DataFilesWindow::setTables(const PerPlane<PlaneTable>& tables)

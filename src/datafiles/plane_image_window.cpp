@@ -70,9 +70,4 @@ PlaneImageWindow::PlaneImageWindow(AppContext& app)
         dataWindow->showMinimized();
 }
 
-void PlaneImageWindow::loaded()
-{
-    centerForm(*this); // without a title bar, the user could not move it there
-}
-
 } // namespace lumeno

@@ -8,9 +8,6 @@ namespace lumeno {
 class PlaneImageWindow : public ChildWindow {
 public:
     explicit PlaneImageWindow(AppContext& app);
-
-protected:
-    void loaded() override;
 };
 
 } // namespace lumeno
