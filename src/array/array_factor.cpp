@@ -1,5 +1,7 @@
 #include "array/array_factor.h"
 
+#include "array/peak_search.h"
+
 namespace lumeno {
 namespace {
 
@@ -28,38 +30,29 @@ VisibleRange visibleRange(const LinearArray& array)
     return {array.sources * (turns - array.spacing), array.sources * (turns + array.spacing)};
 }
 
-/// The largest value between two values of m that lie on one lobe, by ternary search.
-double lobePeak(int sources, double lo, double hi)
-{
-    const auto factor = [sources](double m) { return factorAt(sources, 2 * pi * m / sources); };
-    while (hi - lo > 1e-12) {
-        const double third = (hi - lo) / 3;
-        if (factor(lo + third) < factor(hi - third))
-            lo += third;
-        else
-            hi -= third;
-    }
-    return factor(lo);
-}
-
 double largestVisibleValue(const LinearArray& array)
 {
     if (!zerosAndMaxima(array).mainMaxima.empty())
         return array.sources;
 
     const auto [lo, hi] = visibleRange(array);
+    const auto factor = [n = array.sources](double m) { return factorAt(n, 2 * pi * m / n); };
     double peak = 0;
-    for (double m = std::floor(lo); m < hi; ++m)
-        peak = std::max(peak, lobePeak(array.sources, std::max(m, lo), std::min(m + 1, hi)));
+    for (double m = std::floor(lo); m < hi; ++m) // lobe by lobe
+        peak = std::max(peak, peakBetween(factor, std::max(m, lo), std::min(m + 1, hi)).value);
     return peak;
 }
 
 } // namespace
 
+double arrayFactorAtCosine(const LinearArray& array, double cosGamma)
+{
+    return factorAt(array.sources, 2 * pi * array.spacing * cosGamma + array.phase);
+}
+
 double arrayFactor(const LinearArray& array, Vec3 direction)
 {
-    return factorAt(array.sources,
-                    2 * pi * array.spacing * dot(direction, array.axis) + array.phase);
+    return arrayFactorAtCosine(array, dot(direction, array.axis));
 }
 
 double arrayFactorDirectivity(const LinearArray& array)

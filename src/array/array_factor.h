@@ -16,6 +16,7 @@ struct LinearArray {
 
 /// |sin(Nψ/2) / sin(ψ/2)|, which reaches N at a main maximum.
 double arrayFactor(const LinearArray& array, Vec3 direction);
+double arrayFactorAtCosine(const LinearArray& array, double cosGamma);
 
 /// The directivity of the array factor alone, by the closed relation.
 double arrayFactorDirectivity(const LinearArray& array);

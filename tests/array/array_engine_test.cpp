@@ -1,9 +1,14 @@
+#include "abuse/effort.h"
+#include "array/array_directivity.h"
 #include "array/array_engine.h"
 #include "array/array_input.h"
+#include "support/textbook.h"
 
 #include <gmock/gmock.h>
 
-namespace lumeno {
+#include <random>
+
+namespace lumeno::test {
 namespace {
 
 using testing::ElementsAre;
@@ -13,13 +18,60 @@ LinearArray onZ(int sources, double spacing, double phaseDegrees)
     return {sources, spacing, toRadians(phaseDegrees), {0, 0, 1}};
 }
 
-/// The array factor as the sum that defines it.
-double phasorSum(const LinearArray& array, double cosine)
+/// The mean intensity as a sum over pairs of sources, which needs no fine grid however long the
+/// array is: two that lie x/2π wavelengths apart give Σ (2n + 1) iⁿ jₙ(x) Pₙ(cos β) gₙ, where gₙ
+/// is the mean of G² Pₙ about the generator's axis.
+double meanBySeries(const LinearArray& array, const Dipole& generator)
 {
-    std::complex<double> sum;
-    for (int n = 0; n < array.sources; ++n)
-        sum += std::polar(1.0, n * (2 * pi * array.spacing * cosine + array.phase));
-    return std::abs(sum);
+    constexpr unsigned orders = 100;
+    constexpr int steps = 2000; // of Simpson's rule
+    std::array<double, orders> g{};
+    for (int i = 1; i < steps; ++i) {
+        const double xi = i * pi / steps;
+        const double share = (i % 2 == 1 ? 4 : 2) * std::sin(xi) * pi / (6 * steps);
+        const double intensity = std::pow(dipoleField(generator.lwl, std::cos(xi)), 2);
+        for (unsigned n = 0; n < orders; n += 2)
+            g[n] += share * intensity * std::legendre(n, std::cos(xi));
+    }
+
+    const double cosBeta = std::clamp(dot(array.axis, generator.axis), -1.0, 1.0);
+    double mean = array.sources * g[0];
+    for (int apart = 1; apart < array.sources; ++apart) {
+        const double x = 2 * pi * array.spacing * apart;
+        const double pairs = 2 * (array.sources - apart) * std::cos(apart * array.phase);
+        for (unsigned n = 0; n < orders && n < x + 30; n += 2) {
+            mean += pairs * (n % 4 == 0 ? 1 : -1) * (2 * n + 1) * std::sph_bessel(n, x) *
+                    std::legendre(n, cosBeta) * g[n];
+        }
+    }
+    return mean;
+}
+
+/// The largest field on a very fine grid, less the rings on which the array factor rules it out.
+double peakByBruteForce(const LinearArray& array, const Dipole& generator)
+{
+    constexpr int rings = 200'000;
+    constexpr int spokes = 2000;
+    const double beta = std::acos(std::clamp(dot(array.axis, generator.axis), -1.0, 1.0));
+    double strongest = 0;
+    for (int j = 0; j <= spokes; ++j)
+        strongest = std::max(strongest, dipoleField(generator.lwl, std::cos(j * pi / spokes)));
+
+    double peak = 0;
+    const int fine = int(500 / (array.sources * array.spacing + 10));
+    for (const int stride : {500, fine}) { // a rough peak first, to rule out more
+        for (int i = 0; i <= rings; i += stride) {
+            const double gamma = i * pi / rings;
+            const double factor = phasorSum(array, std::cos(gamma));
+            const double along = std::cos(gamma) * std::cos(beta);
+            const double across = std::sin(gamma) * std::sin(beta);
+            for (int j = 0; j <= spokes && factor * strongest > peak; ++j) {
+                const double cosine = along + across * std::cos(j * pi / spokes);
+                peak = std::max(peak, factor * dipoleField(generator.lwl, cosine));
+            }
+        }
+    }
+    return peak;
 }
 
 } // namespace
@@ -95,6 +147,45 @@ TEST(ArrayEngine, TotalDirectivityCatchesANarrowBroadsideBeam)
     EXPECT_NEAR(computeArray(onZ(30, 1.5, 0), {}).total.directivity, 47.42, 0.01);
 }
 
+TEST(ArrayEngine, TotalDirectivityResolvesGratingLobesAndLongGenerators)
+{
+    const auto total = [](const LinearArray& array, const Dipole& generator) {
+        return computeArray(array, generator).total.directivity;
+    };
+    EXPECT_NEAR(total(onZ(23, 3.9, 0), {}), 37.9, 0.05);
+    EXPECT_NEAR(total(onZ(18, 9.8, 0), {}), 29.5, 0.05);
+    EXPECT_NEAR(total(onZ(28, 1.4, -70), {8, {1, 0, 0}}), 198.5, 0.05);
+    EXPECT_NEAR(total(onZ(20, 2.4, 70), {}), 32.3, 0.05);
+}
+
+// LUMENO_ARRAYS sets how many arrays are tried, and LUMENO_SEED which.
+TEST(ArrayEngine, TotalDirectivityAgreesWithAnIndependentSumOverTheWholeRange)
+{
+    std::mt19937 random(setting("LUMENO_SEED", 1));
+    const auto from = [&](int lo, int hi) { return lo + int(random() % unsigned(hi - lo + 1)); };
+    const auto anyLength = [&] {
+        return std::array{from(1, 10'000), from(1, 10'000), from(1, 500), 10'000, 1}[from(0, 4)] /
+               1000.0;
+    };
+    const auto anyAxis = [&] {
+        const Vec3 oblique = directionAt(from(0, 3141) / 1000.0, 2);
+        return std::array{oblique, oblique, Vec3{0, 0, 1}, Vec3{0, 0, -1},
+                          Vec3{1, 0, 0}}[from(0, 4)];
+    };
+
+    double worst = 0;
+    for (int i = setting("LUMENO_ARRAYS", 30); i > 0; --i) {
+        const LinearArray array{from(2, 30), anyLength(), toRadians(from(-179, 180)), anyAxis()};
+        const Dipole generator{anyLength(), anyAxis()};
+        const double expected =
+            std::pow(peakByBruteForce(array, generator), 2) / meanBySeries(array, generator);
+        const double error = std::abs(arrayDirectivity(array, generator) / expected - 1);
+        EXPECT_LT(error, 1e-3) << array.sources << " sources " << array.spacing << " apart";
+        worst = std::max(worst, error);
+    }
+    std::cout << "The worst error is " << 100 * worst << " %\n";
+}
+
 TEST(ArrayEngine, MultipliesThePatternsAndNormalisesEachByItself)
 {
     // A cardioid towards +y, of full-wave dipoles along z.
@@ -127,4 +218,4 @@ TEST(ArrayInput, TakesOnlyPlainWholeNumbers)
     EXPECT_EQ(typedPhase(-12.5, 5), std::nullopt);
 }
 
-} // namespace lumeno
+} // namespace lumeno::test
