@@ -5,7 +5,6 @@
 #include "platform/dialogs.h"
 #include "platform/look.h"
 #include "shared/direction_entry.h"
-#include "shared/input_checks.h"
 #include "shared/qt_text.h"
 #include "shared/scroll_entry.h"
 
@@ -194,17 +193,15 @@ void ArrayDataWindow::setPhase(double degrees)
 /// A box may have been emptied, or typed in without Enter.
 void ArrayDataWindow::showValuesInForce()
 {
-    for (LengthEntry* entry : {length_, spacing_}) {
-        if (numberIn(entry->box()->text()) != entry->ratio())
-            entry->refill();
-    }
+    length_->showValueInForce();
+    spacing_->showValueInForce();
     sources_->refill();
     setPhase(phase_->box()->text().isEmpty() ? phase_->bar()->value() : alpha_);
 }
 
 bool ArrayDataWindow::checkDirection(const DirectionEntry& entry, const QString& owner)
 {
-    if (isUnitVector(entry.direction()))
+    if (entry.direction())
         return true;
     wrongValue(this, QString("The direction of the %1 is not a unit vector.\n"
                              "Select an axis, or type x and y and press ENTER after each.")
@@ -217,14 +214,16 @@ void ArrayDataWindow::showGraphics()
     showValuesInForce();
     if (!checkDirection(*generatorAxis_, "generator") || !checkDirection(*arrayAxis_, "array axis"))
         return;
+    generatorAxis_->showValueInForce();
+    arrayAxis_->showValueInForce();
 
     {
         const Hourglass hourglass;
         app_.state.array = computeArray({.sources = sources_->bar()->value(),
                                          .spacing = spacing_->ratio(),
                                          .phase = toRadians(alpha_),
-                                         .axis = arrayAxis_->direction()},
-                                        {length_->ratio(), generatorAxis_->direction()});
+                                         .axis = *arrayAxis_->direction()},
+                                        {length_->ratio(), *generatorAxis_->direction()});
     }
     app_.state.resultKind = ResultKind::Array;
 

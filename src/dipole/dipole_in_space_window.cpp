@@ -8,7 +8,6 @@
 #include "planegraph/zoom_view.h"
 #include "platform/look.h"
 #include "shared/direction_entry.h"
-#include "shared/input_checks.h"
 #include "shared/qt_text.h"
 #include "shared/scroll_entry.h"
 
@@ -100,9 +99,22 @@ QWidget* DipoleInSpaceWindow::addInputs()
 void DipoleInSpaceWindow::recompute()
 {
     zoom_->hide();
-    const Dipole dipole{length_->ratio(), direction_->direction()};
-    if (isUnitVector(dipole.axis))
-        showPatterns(direction_->isFilledIn() ? computePlanes(dipole) : PlanePatterns{});
+    const std::optional<Vec3> axis = direction_->direction();
+    if (!axis)
+        return;
+    if (!direction_->isFilledIn())
+        return showPatterns({});
+
+    showValuesInForce();
+    const Dipole dipole{length_->ratio(), *axis};
+    showPatterns(computePlanes(dipole));
+    app_.state.spaceZeros = spaceZeros(dipole);
+}
+
+void DipoleInSpaceWindow::showValuesInForce()
+{
+    length_->showValueInForce();
+    direction_->showValueInForce();
 }
 
 void DipoleInSpaceWindow::showPatterns(const PlanePatterns& patterns)
@@ -113,11 +125,12 @@ void DipoleInSpaceWindow::showPatterns(const PlanePatterns& patterns)
 
 void DipoleInSpaceWindow::showZeros()
 {
-    const Dipole dipole{length_->ratio(), direction_->direction()};
-    if (!isUnitVector(dipole.axis))
+    if (!direction_->direction())
         return;
     zoom_->hide();
-    app_.state.spaceZeros = spaceZeros(dipole);
+    showValuesInForce();
+    if (panel_->graph(Plane::XOY).plot().curve.empty()) // a box was empty at the last change
+        recompute();
     app_.windows.openResults(FormCode::ZeroValues, *this);
 }
 

@@ -21,6 +21,7 @@ protected:
 private:
     QWidget* addInputs();
     void recompute();
+    void showValuesInForce();
     void showPatterns(const PlanePatterns& patterns);
     void showZeros();
 

@@ -87,6 +87,7 @@ void DipoleOnZWindow::computePlanes()
     const PlanePatterns patterns = computePlanesOnZ(length_->ratio());
     table_->setTables(patterns.tables);
     panel_->plot(patterns.curves, {.longAntenna = isLongAntenna(length_->ratio())});
+    app_.state.dipoleOnZ = dipoleFigures(length_->ratio());
     app_.state.resultKind = ResultKind::DipoleOnZ;
 }
 
@@ -94,7 +95,7 @@ void DipoleOnZWindow::showResults()
 {
     if (app_.state.resultKind != ResultKind::DipoleOnZ)
         return;
-    app_.state.dipoleOnZ = dipoleFigures(length_->ratio());
+    length_->showValueInForce();
     app_.windows.openResults(FormCode::DipoleResults, *this);
 }
 

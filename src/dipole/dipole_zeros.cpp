@@ -88,12 +88,7 @@ AngleList axisZeros(double lwl)
 
 SpaceZeros spaceZeros(const Dipole& dipole)
 {
-    // A typed 0.9999 with nothing beside it means the coordinate axis, which is itself a zero.
-    Vec3 axis = dipole.axis;
-    if (axis.z == 0 && (axis.x == 0 || axis.y == 0))
-        axis = axis / norm(axis);
-
-    const double lwl = dipole.lwl;
+    const auto [lwl, axis] = dipole;
     return {.lwl = lwl,
             .zeroAngles = axisZeros(lwl),
             .xOy = azimuthZeros(lwl, axis),

@@ -31,6 +31,21 @@ DirectionEntry::DirectionEntry(ChildWindow& window, QWidget* parent, const Layou
     setTyping(false);
 }
 
+std::optional<Vec3> DirectionEntry::direction() const
+{
+    return isUnitVector(direction_) ? std::optional(unit(direction_)) : std::nullopt;
+}
+
+void DirectionEntry::showValueInForce()
+{
+    if (!other_->isChecked())
+        return;
+    x_->setText(formatted(direction_.x, "0.##0"));
+    y_->setText(formatted(direction_.y, "0.##0"));
+    if (direction())
+        showZ();
+}
+
 bool DirectionEntry::isFilledIn() const
 {
     return !x_->text().isEmpty() && !y_->text().isEmpty();
@@ -133,7 +148,9 @@ QString DirectionEntry::checkedText(QLineEdit* box)
 void DirectionEntry::enterX()
 {
     x_->setText(checkedText(x_));
-    direction_.x = numberIn(x_->text());
+    const double oldX = std::exchange(direction_.x, numberIn(x_->text()));
+    if (direction_.x != oldX && direction())
+        emit changed();
     y_->setFocus(Qt::TabFocusReason);
 }
 
@@ -150,8 +167,7 @@ void DirectionEntry::enterY()
     y_->setText(text);
     direction_.y = numberIn(text);
     completeDirection();
-    x_->setText(formatted(direction_.x, "0.##0"));
-    y_->setText(formatted(direction_.y, "0.##0"));
+    showValueInForce();
 }
 
 void DirectionEntry::completeDirection()
@@ -164,7 +180,10 @@ void DirectionEntry::completeDirection()
     zMag_ = deriveZ(direction_.x, direction_.y);
     z_->setText(formatted(zMag_, "0.000"));
     signPending_ = true;
-    applySign();
+    if (sign() != 0)
+        applySign();
+    else if (direction()) // a z of 0 needs no sign
+        emit changed();
 }
 
 void DirectionEntry::signToggled(int boxSign, bool checked)
@@ -195,9 +214,14 @@ void DirectionEntry::applySign()
     if (sign() == 0)
         return;
     direction_.z = sign() * zMag_;
-    z_->setText(formatted(direction_.z, sign() > 0 ? " 0.000" : "0.000"));
+    showZ();
     if (std::exchange(signPending_, sign() < 0))
         emit changed();
+}
+
+void DirectionEntry::showZ()
+{
+    z_->setText(formatted(direction_.z, sign() > 0 ? " 0.000" : "0.000"));
 }
 
 } // namespace lumeno

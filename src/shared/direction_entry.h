@@ -5,6 +5,7 @@
 #include "shared/vec3.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lumeno {
@@ -45,8 +46,11 @@ public:
 
     DirectionEntry(ChildWindow& window, QWidget* parent, const Layout& layout, SignRule signRule);
 
-    /// Not of unit length while nothing is chosen, or while a typed direction is unfinished.
-    Vec3 direction() const { return direction_; }
+    /// Of unit length. There is none while nothing is chosen, or a typed direction is unfinished.
+    std::optional<Vec3> direction() const;
+
+    /// Puts the accepted components back into boxes that were emptied, or typed in without Enter.
+    void showValueInForce();
 
     /// Whether the x and the y box both hold a text.
     bool isFilledIn() const;
@@ -55,7 +59,7 @@ public:
     void selectAxis(Vec3 direction);
 
 signals:
-    /// An axis was chosen, a y was accepted, or z was given a sign.
+    /// An axis was chosen, a y was accepted, z was given a sign, or a new x fits the y and the z.
     void changed();
     /// "Other" was chosen, and there is no direction yet.
     void cleared();
@@ -76,9 +80,10 @@ private:
     int sign() const;
     void showSign(int sign);
     void applySign();
+    void showZ();
 
     SignRule signRule_;
-    Vec3 direction_;
+    Vec3 direction_; ///< as accepted, which may be a little off unit length
     double zMag_ = 0;
     bool signPending_ = false; ///< checking "+" would be news
     std::vector<std::pair<Vec3, QRadioButton*>> axes_;

@@ -80,6 +80,12 @@ double LengthEntry::ratio() const
     return bar()->value() / stepsPerWavelength;
 }
 
+void LengthEntry::showValueInForce()
+{
+    if (numberIn(box()->text()) != ratio())
+        refill();
+}
+
 QString LengthEntry::textFor(int value) const
 {
     return formatted(value / stepsPerWavelength, "0.#00");

@@ -64,6 +64,9 @@ public:
 
     double ratio() const;
 
+    /// Puts that back into a box that was emptied, or typed in without Enter.
+    void showValueInForce();
+
 protected:
     QString textFor(int value) const override;
 

@@ -44,6 +44,13 @@ inline double norm(Vec3 v)
     return std::sqrt(dot(v, v));
 }
 
+/// The vector scaled to length 1. The zero vector stays as it is.
+inline Vec3 unit(Vec3 v)
+{
+    const double length = norm(v);
+    return length > 0 ? v / length : v;
+}
+
 /// The unit vector at the polar angle θ from +z and the azimuth φ from +x towards +y, in radians.
 inline Vec3 directionAt(double theta, double phi)
 {

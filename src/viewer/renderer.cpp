@@ -9,12 +9,6 @@ namespace {
 
 constexpr double axisLength = 1.6;
 
-Vec3 unit(Vec3 v)
-{
-    const double length = norm(v);
-    return length > 0 ? v / length : v;
-}
-
 std::uint32_t packed(Colour colour)
 {
     const auto channel = [](double value) {

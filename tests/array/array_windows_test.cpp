@@ -97,9 +97,21 @@ TEST_F(ArrayWindows, PhaseBoxShowsThePhaseInForce)
 
 TEST_F(ArrayWindows, BoxesShowWhatWasComputed)
 {
+    ui.click("Form7.Option4");
+    ui.enter("Form7.Text2", "0.707");
+    ui.enter("Form7.Text3", "-0.707");
+    ui.click("Form7.Option5");
+    ui.enter("Form7.Text8", "0.6");
+    ui.enter("Form7.Text7", "0.5");
+
+    ui.type("Form7.Text2", "0.1");
+    ui.enter("Form7.Text7", "0.9"); // refused, which empties the box
     ui.type("Form7.Text9", "0.7");
     ui.type("Form7.Text10", "");
     ui.click("Form7.Command1");
+    EXPECT_EQ(ui.text("Form7.Text2") + ' ' + ui.text("Form7.Text7"), "0.707 0.500");
+    const Curve& generator = ui.get<PolarGraph>("Form6.Graph2").plot().curve;
+    EXPECT_NEAR(generator[600], 0, 1e-6); // along its wire, if that is of unit length
     EXPECT_EQ(ui.text("Form7.Text9") + ' ' + ui.text("Form7.Text10"), "0.500 2");
 }
 

@@ -94,7 +94,7 @@ TEST(DipoleZeros, AConeThatNearlyTouchesAPlaneGivesOneZero)
 TEST(DipoleZeros, OnACoordinateAxisAWholePlaneMayVanish)
 {
     for (const double x : {1.0, 0.99999, -0.9996}) {
-        const SpaceZeros zeros = spaceZeros({2, {x, 0, 0}});
+        const SpaceZeros zeros = spaceZeros({2, unit({x, 0, 0})});
         EXPECT_THAT(zeros.xOy, near({0, 90, 180, 270}));
         EXPECT_THAT(zeros.ph180.angles, near({0, 90, 180}));
         EXPECT_TRUE(zeros.ph90.everywhere && zeros.ph270.everywhere);

@@ -1,4 +1,6 @@
 #include "planegraph/polar_graph.h"
+#include "support/shown_pattern.h"
+#include "support/textbook.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -19,6 +21,14 @@ struct DipoleInSpaceWindow : testing::Test {
         ui.click("Form14.Option4");
         ui.enter("Form14.Text2", x);
         ui.enter("Form14.Text3", y);
+    }
+
+    QString boxes()
+    {
+        QStringList texts;
+        for (const QString box : {"Text1", "Text2", "Text3", "Text4"})
+            texts << ui.text("Form14." + box);
+        return texts.join(' ');
     }
 
     Curve yOz() { return ui.get<PolarGraph>("Form14.Graph2").plot().curve; }
@@ -52,6 +62,10 @@ TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
     EXPECT_THAT(ui.column("Form2.MSFlexGrid1", 1), ElementsAre("theta", "0.00", "90.00", "180.00"));
     EXPECT_THAT(ui.column("Form2.MSFlexGrid2", 0), ElementsAre("theta", "57", "123"));
     EXPECT_EQ(ui.cell("Form2.MSFlexGrid3", 0, 1), "2.53");
+
+    ui.type("Form1.Text1", "0.7"); // without Enter
+    ui.click("Form1.Command2");
+    EXPECT_EQ(ui.text("Form1.Text1"), "2.000");
 
     ui.click("Form2.Command1");
     ui.menu("shortdip"); // another kind of result: the button waits for a new computation
@@ -186,6 +200,49 @@ TEST_F(DipoleInSpaceWindow, AnUnfinishedDirectionIsNeverComputed)
     ui.click("Form14.Command1");
     EXPECT_EQ(yOz(), complete);
     EXPECT_FALSE(ui.isOpen("Form15"));
+}
+
+TEST_F(DipoleInSpaceWindow, ATypedDirectionIsScaledToUnitLength)
+{
+    ui.enter("Form14.Text1", "9.5");
+    typeDirection("0.707", "0.707");
+    ui.click("Form14.Option1");
+    EXPECT_EQ(ui.cell("Form14.MSFlexGrid1", 1 + 45, 1), "0.000"); // along the wire
+    EXPECT_EQ(boxes(), "9.500 0.707 0.707  0.000");
+}
+
+TEST_F(DipoleInSpaceWindow, EveryWayOfCompletingADirectionRecomputes)
+{
+    typeDirection("0.6", "0.5");
+    ui.enter("Form14.Text2", "0.9");
+    ui.enter("Form14.Text1", "2.5");
+    ui.enter("Form14.Text2", "0.6");
+    expectGraphs(ui, "Form14", dipoleAlong({0.6, 0.5, std::sqrt(0.39)}, 2.5));
+
+    ui.enter("Form14.Text2", "-0.6");
+    expectGraphs(ui, "Form14", dipoleAlong({-0.6, 0.5, std::sqrt(0.39)}, 2.5));
+
+    ui.click("Form14.Check1"); // neither sign, which a z of 0 can do without
+    ui.enter("Form14.Text3", "0.8");
+    expectGraphs(ui, "Form14", dipoleAlong({-0.6, 0.8, 0}, 2.5));
+}
+
+TEST_F(DipoleInSpaceWindow, ZeroLeavesTheBoxesShowingTheDipoleThatItUsed)
+{
+    typeDirection("0.6", "0.5");
+    ui.type("Form14.Text1", "3.0");
+    ui.type("Form14.Text2", "0.1");
+    ui.type("Form14.Text3", "0.2");
+    ui.click("Form14.Command1");
+    EXPECT_EQ(boxes(), "0.500 0.600 0.500  0.624");
+
+    ui.enter("Form14.Text3", "0.9"); // refused, which empties the box
+    ui.enter("Form14.Text1", "1.5");
+    ui.click("Form14.Command1");
+    EXPECT_EQ(boxes(), "1.500 0.600 0.500  0.624");
+    EXPECT_EQ(ui.column("Form15.MSFlexGrid1", 1).mid(1),
+              QStringList({"0.00", "70.53", "109.47", "180.00"})); // cos ξ = ±1/3
+    EXPECT_EQ(yOz().size(), 1200U);
 }
 
 TEST_F(DipoleInSpaceWindow, ListsItsZerosUntilItIsActivatedAgain)

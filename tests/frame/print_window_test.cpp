@@ -88,6 +88,24 @@ TEST_F(Printing, MonochromeWhitensTheWindowAndBlackensOnlyThePrintedGraphs)
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
 }
 
+TEST_F(Printing, AReloadedResultWindowShowsWhatWasComputedLast)
+{
+    ui.menu("zaxis");
+    ui.click("Form1.Command2");
+    ui.click("Form2.Command1");
+    ui.enter("Form1.Text1", "1.25");
+    print("Option2", "on z.pdf");
+    EXPECT_TRUE(textOf("on z.pdf").contains("3.28"));
+
+    ui.menu("inspace");
+    ui.click("Form14.Option7");
+    ui.click("Form14.Command1");
+    ui.click("Form15.Command1");
+    ui.enter("Form14.Text1", "1.25");
+    print("Option2", "in space.pdf");
+    EXPECT_TRUE(textOf("in space.pdf").contains("53.13")); // cos ξ = 2/L − 1
+}
+
 TEST_F(Printing, AFailedPrintGetsAMessage)
 {
     ui.menu("zaxis");

@@ -17,6 +17,11 @@ inline double dipoleField(double lwl, double cosine)
     return std::abs(std::cos(pi * lwl * cosine) - std::cos(pi * lwl)) / std::sqrt(sineSquared);
 }
 
+inline Pattern dipoleAlong(Vec3 axis, double lwl)
+{
+    return [=](Vec3 direction) { return dipoleField(lwl, dot(direction, axis)); };
+}
+
 /// The array factor as the sum that defines it.
 inline double phasorSum(const LinearArray& array, double cosine)
 {
