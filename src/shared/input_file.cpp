@@ -1,7 +1,5 @@
 #include "shared/input_file.h"
 
-#include "platform/files.h"
-
 #include <QCoreApplication>
 
 namespace lumeno {
@@ -9,25 +7,24 @@ namespace lumeno {
 bool InputFile::choose()
 {
     const std::optional<QString> chosen = askOpenName(&window_, state_.workDir, path_);
-    if (!chosen)
-        return false;
-    path_ = *chosen;
+    path_ = chosen.value_or(path_);
+    return chosen.has_value();
+}
 
+std::optional<std::ifstream> InputFile::open()
+{
     const QFileInfo file(path_);
     std::ifstream stream(file.filesystemFilePath(), std::ios::binary);
     if (!stream) {
         showFailure(&window_, Failure("read", path_, qt_error_string()));
-        return false;
+        return std::nullopt;
     }
     if (file.size() == 0) {
         showMessage(&window_, QMessageBox::NoIcon, QCoreApplication::applicationName(),
                     "Your file contains no data");
-        return false;
+        return std::nullopt;
     }
-
-    stream_ = std::move(stream);
-    state_.workPath = folderOf(path_);
-    return true;
+    return stream;
 }
 
 } // namespace lumeno

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "shared/shared_state.h"
 #include "shared/text_reader.h"
 
@@ -13,19 +14,24 @@ class InputFile {
 public:
     InputFile(QWidget& window, SharedState& state) : window_(window), state_(state) {}
 
-    /// Asks for a file and opens it. If it holds data, its folder becomes `workPath`.
+    /// Asks for a file. Returns false on Cancel.
     bool choose();
 
     const QString& path() const { return path_; }
 
-    /// Reads the chosen file with a function of a stream, which may throw a ReadError.
+    /// Reads the chosen file with a function of a stream, which may throw a ReadError. Its
+    /// folder becomes `workPath` only if it is read: a refused file must not draw exports to it.
     template <class Reader>
     auto read(Reader reader) -> std::optional<std::invoke_result_t<Reader, std::istream&>>
     {
         try {
+            std::optional<std::ifstream> stream = open(); // closed again before any refusal
+            if (!stream)
+                return std::nullopt;
             const Hourglass hourglass;
-            std::ifstream stream = std::move(stream_); // closed before any message
-            return reader(stream);
+            auto content = reader(*stream);
+            state_.workPath = folderOf(path_);
+            return content;
         } catch (const ReadError& error) {
             showFailure(&window_, Failure("read", path_, error.what()));
             return std::nullopt;
@@ -33,10 +39,11 @@ public:
     }
 
 private:
+    std::optional<std::ifstream> open();
+
     QWidget& window_;
     SharedState& state_;
     QString path_;
-    std::ifstream stream_;
 };
 
 } // namespace lumeno

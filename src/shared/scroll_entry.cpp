@@ -5,6 +5,8 @@
 #include "shared/input_checks.h"
 #include "shared/qt_text.h"
 
+#include <QScopedValueRollback>
+
 namespace lumeno {
 namespace {
 
@@ -47,7 +49,8 @@ ScrollEntry::ScrollEntry(QWidget* parent, const Layout& layout, ScrollRange rang
     onMousePress(box_, [this] { preview_->hide(); });
     connect(bar_, &QScrollBar::valueChanged, this, [this] {
         preview_->hide();
-        refill();
+        if (!typing_)
+            refill();
         emit changed();
     });
 }
@@ -56,6 +59,12 @@ void ScrollEntry::reset(int value)
 {
     bar_->setValue(value);
     refill();
+}
+
+void ScrollEntry::followTyping(int value)
+{
+    const QScopedValueRollback typing(typing_, true);
+    bar_->setValue(value);
 }
 
 void ScrollEntry::refill()

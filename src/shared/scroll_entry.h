@@ -37,11 +37,14 @@ public:
     /// Sets the bar and the box, whether or not the value is a new one.
     void reset(int value);
 
+    /// Sets the bar to a value that is still being typed, and leaves the box alone.
+    void followTyping(int value);
+
     /// Writes the bar's value into the box.
     void refill();
 
 signals:
-    /// The bar has a new value, and the box shows it.
+    /// The bar has a new value, and the box shows it unless it is being typed.
     void changed();
 
 protected:
@@ -51,6 +54,7 @@ private:
     QLineEdit* box_;
     QScrollBar* bar_;
     QLabel* preview_;
+    bool typing_ = false;
 };
 
 /// A length in wavelengths, from 0.001 to 10, that is scrolled or typed and taken with Enter.

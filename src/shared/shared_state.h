@@ -45,7 +45,7 @@ struct SharedState {
 
     QString appPath;  ///< the program's own folder, with the help file and the companion programs
     QString workDir;  ///< where file dialogs start and zoom files lie
-    QString workPath; ///< where exports go: the folder of the file chosen last, with a separator
+    QString workPath; ///< where exports go: the folder of the file used last, with a separator
 
     // Each result has one writer, so no window can disturb another's.
     DipoleFigures dipoleOnZ;

@@ -25,6 +25,7 @@ FrequencyFrame::FrequencyFrame(QWidget* parent, Place place)
     setTextColour(limit_, Qt::blue);
     connect(entry_, &ScrollEntry::changed, this, &FrequencyFrame::showLengthLimit);
     connect(entry_->box(), &QLineEdit::textChanged, this, &FrequencyFrame::takeText);
+    connect(entry_->box(), &QLineEdit::editingFinished, entry_, &ScrollEntry::refill);
     reset();
 }
 
@@ -47,7 +48,7 @@ void FrequencyFrame::setLocked(bool locked)
 void FrequencyFrame::takeText(const QString& text)
 {
     if (const double mhz = numberIn(text); mhz <= highestMhz && roundToEven(mhz) >= 1) {
-        entry_->bar()->setValue(roundToEven(mhz));
+        entry_->followTyping(roundToEven(mhz));
         return;
     }
     reset();

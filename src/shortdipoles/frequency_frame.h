@@ -7,6 +7,7 @@ namespace lumeno {
 class ScrollEntry;
 
 /// A frequency in whole MHz, taken at every keystroke, and the longest dipole that is short at it.
+/// The box is rewritten as whole MHz only when the editing ends.
 class FrequencyFrame : public Frame {
 public:
     FrequencyFrame(QWidget* parent, Place place);

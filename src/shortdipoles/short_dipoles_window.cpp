@@ -148,26 +148,35 @@ void ShortDipolesWindow::clear()
 
 void ShortDipolesWindow::readAntenna()
 {
-    if (!file_.choose())
-        return;
-    showPath(file_.path());
+    if (file_.choose())
+        readChosenFile();
+}
 
+bool ShortDipolesWindow::readChosenFile()
+{
+    frequency_->entry().refill();
     try {
         auto structure = file_.read([this](std::istream& stream) {
+            if (!structure_) { // with nothing else to name, the window names even a refused file
+                showPath(file_.path());
+                app_.state.workPath = folderOf(file_.path());
+            }
             return readStructure(stream, frequency_->wavelength());
         });
         if (!structure)
-            return;
+            return false;
         structure_ = std::move(structure);
     } catch (const StructureRefused& refusal) {
         showNotice(this, QMessageBox::Critical, refusal);
-        return;
+        return false;
     }
 
+    showPath(file_.path());
     for (const Notice& warning : structureWarnings(*structure_))
         showNotice(this, QMessageBox::Warning, warning);
     frequency_->setLocked(true);
     antennaButton_->setEnabled(false);
+    return true;
 }
 
 void ShortDipolesWindow::evaluate()
@@ -223,9 +232,12 @@ void ShortDipolesWindow::allInOne()
     if (!handoff_.checkReady())
         return;
 
+    const bool refused = file_.choose() && !readChosenFile();
+    if (refused && structure_) // the earlier structure is not the one that was asked for
+        return;
+
     // Each step runs whatever became of the one before, and stops at its own guard.
     allInOne_ = true;
-    readAntenna();
     evaluate();
     const std::array pages{exportGeometry(), exportPattern()};
     table_->select(Plane::YOZ);

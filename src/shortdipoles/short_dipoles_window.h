@@ -28,6 +28,7 @@ private:
 
     void clear();
     void readAntenna();
+    bool readChosenFile(); ///< returns false if it is refused
     void evaluate();
     void showResult();
     void showPath(const QString& path);

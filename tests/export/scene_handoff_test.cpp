@@ -205,6 +205,30 @@ TEST(SlowViewer, ReadsItsOwnSceneBeforeTheNextExportReplacesIt)
     EXPECT_TRUE(ui.exists("tsg.ts"));
 }
 
+TEST_F(Export, ARefusedFileLeavesTheEarlierAntennaItsNameAndItsFolder)
+{
+    const QString good = ui.copyExample("endfire_structure.txt");
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    ui.clickAndChoose("Form19.Command1", good);
+    for (const char* refused : {"", "0\n", "1\n1 x\n"}) {
+        ui.clickAndChoose("Form19.Command7", ui.write("other/bad.txt", refused));
+        EXPECT_EQ(ui.takeMessages().size(), 1U);
+        EXPECT_EQ(ui.text("Form19.Label20"), good);
+    }
+    EXPECT_THAT(ui.openedPages, IsEmpty());
+    ui.click("Form19.Command4");
+    finish("geo", "geo.jpg");
+
+    ui.menu("bydata");
+    ui.clickAndChoose("Form13.Command5", ui.copyExample("yagi_elements.txt"));
+    ui.clickAndChoose("Form13.Command1", ui.path("other/bad.txt"));
+    ui.takeMessages();
+    ui.click("Form13.Command6");
+    finish("geo", "geo.jpg");
+    EXPECT_THAT(QDir(ui.path("other")).entryList(QDir::Files), ElementsAre("bad.txt"));
+}
+
 TEST_F(Export, AllInOneWithoutAStructureOpensNoStalePage)
 {
     ui.write("geo.htm", "stale");

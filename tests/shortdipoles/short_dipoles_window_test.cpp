@@ -1,7 +1,9 @@
 #include "planegraph/polar_graph.h"
 #include "support/window_test.h"
 
+#include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 namespace lumeno::test {
 
@@ -33,14 +35,20 @@ TEST_F(ShortDipolesWindow, OpensOnTheBuiltInDipole)
 TEST_F(ShortDipolesWindow, TakesTheFrequencyAtEveryKeystroke)
 {
     ui.click("Form19.Command6");
-    const std::tuple<const char*, const char*, const char*> cases[] = {{"450", "450", " .0667"},
-                                                                       {"3.5", "4", " 7.5"},
-                                                                       {"2.5", "2.5", " 15"},
-                                                                       {"10000", "10000", " .003"}};
-    for (const auto& [typed, shown, limit] : cases) {
+    auto& box = ui.get<QLineEdit>("Form19.Text1");
+    box.setSelection(0, 1);
+    QTest::keyClicks(&box, "24");
+    EXPECT_EQ(box.text(), "2400");
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"450", "450", " .0667"},    {"3.5", "4", " 7.5"},       {"2.5", "2", " 15"},
+        {"433.92", "434", " .0691"}, {"13.56", "14", " 2.1429"}, {"10000", "10000", " .003"}};
+    for (const auto& [typed, taken, limit] : cases) {
         ui.type("Form19.Text1", typed);
-        EXPECT_EQ(ui.text("Form19.Text1"), shown);
+        EXPECT_EQ(box.text(), typed);
         EXPECT_EQ(ui.text("Form19.Label4"), QString("Short Dipole : L <= %1 [m]").arg(limit));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.text(), taken);
     }
     for (const char* typed : {"10001", "", "0"}) {
         ui.type("Form19.Text1", typed);
@@ -54,9 +62,10 @@ TEST_F(ShortDipolesWindow, TakesTheFrequencyAtEveryKeystroke)
 TEST_F(ShortDipolesWindow, EvaluatesAFileAtTheChosenFrequency)
 {
     ui.click("Form19.Command6");
-    ui.type("Form19.Text1", "150");
+    ui.type("Form19.Text1", "149.6");
     read("2\n1 .2 1 0 0 0 0 0 0 1\n2 .2 1 -90 0 .5 0 0 0 1\n"); // a cardioid at 2 m
     EXPECT_EQ(ui.text("Form19.Label20"), ui.path("structure.txt"));
+    EXPECT_EQ(ui.text("Form19.Text1"), "150");
     EXPECT_FALSE(ui.isEnabled("Form19.Text1"));
 
     ui.click("Form19.Command5");
@@ -81,6 +90,7 @@ TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)
                             Message{"Wrong Sequence", "Wrong sequence of short dipoles!"},
                             failureWith("structure.txt", "Line 3", "<b>"),
                             Message{"No Antenna Input", "Read Antenna data first"}));
+    EXPECT_EQ(ui.text("Form19.Label20"), ui.path("structure.txt"));
 }
 
 TEST_F(ShortDipolesWindow, AVanishingFieldShowsNothingOfTheLastOne)

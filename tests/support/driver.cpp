@@ -69,13 +69,14 @@ bool Driver::exists(const QString& name) const
 
 QString Driver::write(const QString& name, const QByteArray& content)
 {
+    QDir().mkpath(folderOf(path(name)));
     writeFile(path(name), content);
     return path(name);
 }
 
-QString Driver::copyExample(const QString& name)
+QString Driver::copyExample(const QString& name, const QString& folder)
 {
-    return write(name, readFile(EXAMPLES_FOLDER "/" + name));
+    return write(folder + name, readFile(EXAMPLES_FOLDER "/" + name));
 }
 
 bool Driver::isOpen(const QString& form) const

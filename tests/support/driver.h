@@ -41,8 +41,10 @@ public:
     /// A path in the working directory.
     QString path(const QString& name) const { return workDir_.filePath(name); }
     bool exists(const QString& name) const;
+
+    /// These write into the working directory, or a new folder in it, and return the path.
     QString write(const QString& name, const QByteArray& content);
-    QString copyExample(const QString& name);
+    QString copyExample(const QString& name, const QString& folder = {});
 
     bool isOpen(const QString& form) const;
     ChildWindow& window(const QString& form) const;
