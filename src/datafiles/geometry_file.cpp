@@ -15,7 +15,7 @@ constexpr std::size_t identifierLength = 6;
 
 bool isNumber(std::string_view word)
 {
-    return parseNumber(word).has_value();
+    return parseNumber(word, Notation::Fortran).has_value();
 }
 
 /// Passes over an item whose text is not used. It may hold blanks, unless what follows them can
@@ -121,12 +121,18 @@ GeometryFile readGeometryFile(std::istream& stream)
 {
     ItemReader items(stream);
     GeometryFile file;
-    if (const double nodes = valueOf(items.peekText().substr(0, identifierLength)); nodes != 0) {
+    if (const std::string_view first = items.peekText();
+        valueOf(first.substr(0, identifierLength)) != 0) {
+        const double nodes = valueOf(first, Notation::Fortran);
         skipLabel(items);
+        items.refuseBlankLines();
         file.geometry = readWires(items, checkedCount(items, items.toInteger(nodes), "nodes"));
     } else {
         file.antId = items.text();
         file.anTitle = items.text();
+        if (file.antId.empty() && isNumber(file.anTitle)) // wires, which would be read as elements
+            throw ReadError(1, "a blank line must not stand before the number of nodes.");
+        items.refuseBlankLines();
         file.geometry = readElements(items);
     }
     return file;

@@ -13,7 +13,7 @@ struct GeometryFile {
     std::string anTitle;
 };
 
-/// "DAINP", in one of two formats. Throws a ReadError.
+/// "DAINP", in one of two formats, with no blank line among the records. Throws a ReadError.
 ///
 /// - Wire format: N, N nodes "k x y z", M, M segments "m a b", and the source number. The points
 ///   are scaled so that the largest coordinate is 1.

@@ -28,10 +28,19 @@ PerPlane<PlaneTable> readPlaneFile(std::istream& stream)
 
     LineReader lines(stream);
     PerPlane<PlaneTable> tables;
+    int numberLines = 0;
+    int binaryLines = 0; // in UTF-16 or a binary file, a few lines begin with a digit by chance
     for (PlaneTable& table : tables) {
-        for (double& value : table)
-            value = float(lines.checkedSingle(valueOf(lines.nextOf(total))));
+        for (double& value : table) {
+            const std::string line = lines.nextOf(total);
+            const std::optional<double> number = leadingNumber(line, Notation::Fortran);
+            value = float(lines.checkedSingle(number.value_or(0)));
+            numberLines += number.has_value();
+            binaryLines += line.find('\0') != line.npos;
+        }
     }
+    if (numberLines <= binaryLines)
+        throw ReadError(1, "the file must be plain text whose lines each begin with a number.");
     return tables;
 }
 

@@ -13,8 +13,14 @@ constexpr int doubleDigits = 15;
 constexpr int singleDigits = 7;
 constexpr auto npos = std::string_view::npos;
 
-/// The length of the number that starts the text, 0 if there is none.
-std::size_t numberLength(std::string_view text)
+/// The parts of the number that starts a text.
+struct Numeral {
+    std::string_view mantissa; ///< with its sign; empty if there is no number
+    std::string_view exponent; ///< with its sign, but without its letter
+    std::size_t length = 0;    ///< of all of it
+};
+
+Numeral scanNumber(std::string_view text, Notation notation)
 {
     std::size_t end = 0;
     const auto skipOneOf = [&](std::string_view characters) {
@@ -25,20 +31,26 @@ std::size_t numberLength(std::string_view text)
     const auto skipDigits = [&] {
         const std::size_t start = end;
         end = std::min(text.find_first_not_of("0123456789", end), text.size());
-        return end > start;
+        return end - start;
     };
 
     skipOneOf("+-");
-    const bool whole = skipDigits();
-    const bool fraction = skipOneOf(".") && skipDigits();
+    const bool whole = skipDigits() > 0;
+    const bool point = skipOneOf(".");
+    const bool fraction = point && skipDigits() > 0;
     if (!whole && !fraction)
-        return 0;
+        return {};
+    const std::string_view mantissa = text.substr(0, end);
 
-    const std::size_t mantissaEnd = end;
-    if (!skipOneOf("eE"))
-        return mantissaEnd;
+    const bool fortran = notation == Notation::Fortran;
+    const bool letter = skipOneOf(fortran ? "eEdD" : "eE");
+    const std::size_t start = end;
     skipOneOf("+-");
-    return skipDigits() ? end : mantissaEnd;
+    const std::size_t digits = skipDigits();
+    // Before a point, the digits would be the next number of a row without gaps.
+    if (letter ? digits > 0 : fortran && point && digits == 3 && !skipOneOf("."))
+        return {mantissa, text.substr(start, end - start), end};
+    return {mantissa, {}, mantissa.size()};
 }
 
 /// Tells overflow from underflow for a number that no double can hold.
@@ -59,6 +71,13 @@ double convert(std::string_view number)
     if (result.ec == std::errc::result_out_of_range && isHuge(number))
         return number.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
     return value;
+}
+
+double convert(const Numeral& numeral)
+{
+    if (numeral.exponent.empty())
+        return convert(numeral.mantissa);
+    return convert(std::string(numeral.mantissa).append(1, 'e').append(numeral.exponent));
 }
 
 /// A magnitude as 0.digits × 10^point. Zero has no digits.
@@ -180,17 +199,24 @@ std::string formatMagnitude(double value, std::string_view pattern)
 
 } // namespace
 
-double valueOf(std::string_view text)
+double valueOf(std::string_view text, Notation notation)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    return convert(text.substr(0, numberLength(text)));
+    return leadingNumber(text, notation).value_or(0);
 }
 
-std::optional<double> parseNumber(std::string_view text)
+std::optional<double> leadingNumber(std::string_view text, Notation notation)
 {
-    if (text.empty() || numberLength(text) != text.size())
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    const Numeral numeral = scanNumber(text, notation);
+    return numeral.length > 0 ? std::optional(convert(numeral)) : std::nullopt;
+}
+
+std::optional<double> parseNumber(std::string_view text, Notation notation)
+{
+    const Numeral numeral = scanNumber(text, notation);
+    if (text.empty() || numeral.length != text.size())
         return std::nullopt;
-    const double value = convert(text);
+    const double value = convert(numeral);
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 

@@ -8,12 +8,20 @@
 
 namespace lumeno {
 
+enum class Notation {
+    Plain,   ///< an exponent is written "1.5E-3"
+    Fortran, ///< also "1.5D-3", and "1.5-119", where a third digit has pushed out the letter
+};
+
 /// The number at the start of a text, after any blanks: 1.2 for "1.2.3", 0 for "abc".
 /// A number too large for a double is infinite.
-double valueOf(std::string_view text);
+double valueOf(std::string_view text, Notation notation = Notation::Plain);
+
+/// The same, but nothing if the text does not start with a number.
+std::optional<double> leadingNumber(std::string_view text, Notation notation);
 
 /// The value of a text that is one finite number and nothing else.
-std::optional<double> parseNumber(std::string_view text);
+std::optional<double> parseNumber(std::string_view text, Notation notation = Notation::Plain);
 
 /// The nearest whole number, halves going to the even one. Saturates at the limits of int.
 int roundToEven(double value);

@@ -1,7 +1,5 @@
 #include "shared/text_reader.h"
 
-#include "shared/number_text.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -72,9 +70,9 @@ void LineReader::fail(const std::string& reason) const
     throw ReadError(std::max(line_, 1), reason);
 }
 
-double LineReader::toNumber(std::string_view word) const
+double LineReader::toNumber(std::string_view word, Notation notation) const
 {
-    const std::optional<double> value = parseNumber(word);
+    const std::optional<double> value = parseNumber(word, notation);
     if (!value)
         fail(quotedWord(word) + " is not a finite number.");
     return *value;
@@ -109,7 +107,7 @@ std::string ItemReader::word()
 double ItemReader::number()
 {
     const std::string item = word();
-    return item.empty() ? 0 : lines_.toNumber(item);
+    return item.empty() ? 0 : lines_.toNumber(item, Notation::Fortran);
 }
 
 float ItemReader::single()
@@ -138,6 +136,8 @@ void ItemReader::findItem()
             fail("the file ends too early.");
         line_ = std::move(*next);
         position_ = 0;
+        if (refusesBlankLines_ && line_.find_first_not_of(blanks) == npos)
+            fail("a blank line must not stand among the records.");
     }
     position_ = std::min(line_.find_first_not_of(blanks, position_), line_.size());
 }
@@ -148,7 +148,7 @@ std::string ItemReader::take(std::size_t length)
     std::string item = line_.substr(position_, length);
     position_ = line_.find_first_not_of(blanks, position_ + length);
     if (position_ != npos && line_[position_] == ',')
-        ++position_;
+        position_ = line_.find_first_not_of(blanks, position_ + 1);
     return item;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/number_text.h"
+
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -41,7 +43,7 @@ public:
     [[noreturn]] void fail(const std::string& reason) const;
 
     /// The value of a word that must be a finite number.
-    double toNumber(std::string_view word) const;
+    double toNumber(std::string_view word, Notation notation = Notation::Plain) const;
 
     /// A value that must fit single precision.
     double checkedSingle(double value) const;
@@ -51,11 +53,15 @@ private:
     int line_ = 0;
 };
 
-/// Reads items that are separated by commas or line ends; numbers also by blanks alone.
-/// An empty item, such as a blank line, counts as 0. Reading past the end is a ReadError.
+/// Reads items that are separated by a comma, a line end, or a comma and the line end after it;
+/// numbers also by blanks alone. Numbers may be in Fortran's notation, and an empty item, such as a
+/// blank line, counts as 0. Reading past the end is a ReadError.
 class ItemReader {
 public:
     explicit ItemReader(std::istream& stream) : lines_(stream) {}
+
+    /// Makes every blank line from here on a ReadError.
+    void refuseBlankLines() { refusesBlankLines_ = true; }
 
     /// The text up to the next comma or line end, less the blanks around it, without taking it.
     std::string_view peekText();
@@ -81,6 +87,7 @@ private:
     LineReader lines_;
     std::string line_;
     std::size_t position_ = std::string::npos; ///< npos once the line is used up
+    bool refusesBlankLines_ = false;
 };
 
 } // namespace lumeno

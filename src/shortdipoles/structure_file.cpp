@@ -100,7 +100,7 @@ std::string placesWhere(const DipoleStructure& structure, Test test)
 DipoleStructure readStructure(std::istream& stream, double wavelength)
 {
     ItemReader items(stream);
-    const int count = items.toInteger(parseNumber(items.word()).value_or(0));
+    const int count = items.toInteger(parseNumber(items.word(), Notation::Fortran).value_or(0));
     if (count < 1)
         throw StructureRefused("Zero short Dipoles", "Number of short dipoles must be at least 1!");
 

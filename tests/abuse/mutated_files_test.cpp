@@ -18,9 +18,9 @@ namespace {
 
 std::string mutated(std::string text, std::mt19937& random)
 {
-    const std::array tokens{",",     "\n",    "\r",   " ",      "-",      ".",     "0",   "1",
-                            "9",     "e",     "e38",  "e-44",   "e308",   "e999",  "nan", "inf",
-                            "32767", "32768", "\xFF", "\"] } ", "line\n", "1e-320"};
+    const std::array tokens{",",     "\n",    "\r",   " ",      "-",      ".",      "0",    "1",
+                            "9",     "e",     "e38",  "e-44",   "e308",   "e999",   "nan",  "inf",
+                            "32767", "32768", "\xFF", "\"] } ", "line\n", "1e-320", "D+38", "-119"};
     for (auto edits = 1 + random() % 3; edits > 0; --edits) {
         const std::size_t at = random() % (text.size() + 1);
         switch (random() % 8) {

@@ -18,11 +18,12 @@ const std::string twoNodes = "2\n1,0,0,-0.25\n2,0,0,0.25\n";
 TEST(PlaneFile, TakesTheNumberAtTheStartOfEachLine)
 {
     const auto tables = readText(readPlaneFile, "\xEF\xBB\xBF"
-                                                "0.707 at phi 0\r\n  1\n\n-\n0,5\n1E-3\n-2.5\n" +
-                                                    repeated("0\n", 354) + repeated("0.25\n", 361) +
+                                                "0.707 at phi 0\r\n  1\n\n-\n0,5\n1E-3\n-2.5\n"
+                                                "0.1000000D+01\n0.37-119\n" +
+                                                    repeated("0\n", 352) + repeated("0.25\n", 361) +
                                                     repeated("0.5\n", 361) + "1e99 is not read");
-    EXPECT_THAT(std::span(tables[Plane::XOY]).first(7),
-                ElementsAre(0.707f, 1, 0, 0, 0, 1e-3f, -2.5));
+    EXPECT_THAT(std::span(tables[Plane::XOY]).first(9),
+                ElementsAre(0.707f, 1, 0, 0, 0, 1e-3f, -2.5, 1, 0));
     EXPECT_THAT(tables[Plane::YOZ], testing::Each(0.25));
     EXPECT_THAT(tables[Plane::ZOX], testing::Each(0.5));
 }
@@ -32,6 +33,15 @@ TEST(PlaneFile, RefusesShortFilesAndHugeValues)
     EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082) + "1"), 0);
     EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082)), 1083);
     EXPECT_EQ(refusedLine(readPlaneFile, "1\n1e39\n" + repeated("1\n", 1081)), 2);
+}
+
+TEST(PlaneFile, RefusesAFileWithoutValues)
+{
+    using namespace std::string_literals;
+    const std::string utf16 = repeated("1\0\n\0"s, 1083);
+    for (const std::string& text : {repeated("\"0.5\"\n", 1083), "\xFF\xFE" + utf16, utf16})
+        EXPECT_EQ(refusedLine(readPlaneFile, text), 1);
+    EXPECT_EQ(refusedLine(readPlaneFile, repeated("none\n", 1082) + "0"), 0);
 }
 
 TEST(PlaneFile, MeasuredValuesLieNineDegreesApart)
@@ -58,8 +68,9 @@ TEST(PointFile, KeepsLinesAsTextAndClosesEachRing)
 
 TEST(PointFile, RefusesAnythingButThreeNumbers)
 {
-    for (const std::string line : {"", "1 2,", "1 2 3 4", "1, 2, 3,", "1 2 3,,", "1 2 nan,",
-                                   "1 2 1e99,", "1 2 3 ] } Script {", "1 2 3, # note", "1 2\r3"})
+    for (const std::string line :
+         {"", "1 2,", "1 2 3 4", "1, 2, 3,", "1 2 3,,", "1 2 nan,", "1 2 1e99,",
+          "1 2 3 ] } Script {", "1 2 3, # note", "1 2\r3", "1 2 1.0D+00,", "1 2 0.37-119,"})
         EXPECT_EQ(refusedLine(readPointFile, "0 0 0,\n" + line + repeated("\n0 0 0,", 2699)), 2)
             << line;
     EXPECT_EQ(refusedLine(readPointFile, repeated("0 0 0,\n", 2700)), 2701);
@@ -69,7 +80,8 @@ TEST(GeometryFile, WiresAreScaledAndCarryTheirSource)
 {
     for (const std::string& text :
          {twoNodes + "1\n1,1,2\n2\n", std::string("2 1 0 0 -.25 2 0 0 .25 1 1 1 2 2"),
-          "2 nodes" + twoNodes.substr(1) + "1\r\n1,1,2\r\n2"}) {
+          "2 nodes" + twoNodes.substr(1) + "1\r\n1,1,2\r\n2",
+          std::string("20.00D-01,\n1,0,0,-.25D0,\n2,0.1-119,0,2.5d-1,\n1,\n1,1,2,\n2,\n\n")}) {
         const GeometryFile file = readText(readGeometryFile, text);
         EXPECT_THAT(file.geometry.points, ElementsAre(Point{0, 0, -1}, Point{0, 0, 1}));
         EXPECT_THAT(file.geometry.segments, ElementsAre(FieldsAre(0, 1, false)));
@@ -95,6 +107,16 @@ TEST(GeometryFile, BlanksSplitNumbersButNotTexts)
     }
 }
 
+TEST(GeometryFile, ACommaAfterEachElementShiftsNothing)
+{
+    const GeometryFile file =
+        readText(readGeometryFile, "ID,\nTitle,\n2,\n1,1,2,3,4,8,12,\n2,-1,5,7,0.8D+01,0,-4, \n");
+    EXPECT_EQ(file.anTitle, "Title");
+    EXPECT_THAT(file.geometry.points,
+                ElementsAre(Point{0, 0, 0}, Point{1, 2, 3}, Point{1, 2, 3}, Point{2, 4, 6},
+                            Point{-3, 5, 8}, Point{-1, 5, 7}, Point{-1, 5, 7}, Point{1, 5, 6}));
+}
+
 TEST(GeometryFile, CountsBeyondSixteenBitsAreDerivedSoundly)
 {
     const auto file =
@@ -114,6 +136,10 @@ TEST(GeometryFile, RefusesBadFilesWithTheirLine)
         {twoNodes + "1\n1,1,2\n", 5},
         {twoNodes + "1\n1,1,2\n0\n", 6},
         {twoNodes + "1\n1,1,2\n3\n", 6},
+        {"2\n1,0,0,-1\n\n2,0,0,1\n1\n1,1,2\n1\n", 3},
+        {twoNodes + "1\n \t\n1,1,2\n1\n", 5},
+        {'\n' + twoNodes + "1\n1,1,2\n1\n", 1},
+        {"ID\n\n2\n1,0,0,0,0,0,1\n\n2,0,1,0,0,0,1\n", 5}, // the title may be blank
         {"ID\nTitle\n0\n", 3},
         {"ID\nTitle\n1\ne,3.3e38,0,0,3.3e38,0,0\n", 4},
     };

@@ -25,6 +25,21 @@ TEST(NumberText, ParsesOnlyWholeFiniteNumbers)
         EXPECT_FALSE(parseNumber(text)) << text;
 }
 
+TEST(NumberText, TakesFortransExponentsOnlyOnRequest)
+{
+    const std::tuple<const char*, double, double> cases[] = {
+        {"0.1000000D+01", 0.1, 1},    {"-2.5d-3", -2.5, -2.5e-3}, {"0.37-119", 0.37, 0.37e-119},
+        {"0.37+119", 0.37, 0.37e119}, {"0.37-999", 0.37, 0},      {"3dB", 3, 3},
+        {"0.37-11", 0.37, 0.37},      {"0.37-1190", 0.37, 0.37},  {"0.37-119.5", 0.37, 0.37},
+        {"37-119", 37, 37},
+    };
+    for (const auto& [text, plain, fortran] : cases) {
+        EXPECT_EQ(valueOf(text), plain) << text;
+        EXPECT_EQ(valueOf(text, Notation::Fortran), fortran) << text;
+        EXPECT_EQ(parseNumber(text, Notation::Fortran).has_value(), plain != fortran) << text;
+    }
+}
+
 TEST(NumberText, RoundsHalvesToEven)
 {
     EXPECT_EQ(roundToEven(2.5), 2);

@@ -26,6 +26,7 @@ TEST(StructureFile, ReadsItemsHoweverTheyAreLaidOut)
 {
     for (const char* text :
          {"1\n1, 0.05, 2, -180, 3, 0, -2.5E-1, 0, 0, 0.9995\nnot read",
+          "0.1D+01,\n1, 0.5D-01, 2, -1.8d2, 3, 0.37-999, -.25, \r\n0, 0, 0.9995,\n",
           "\xEF\xBB\xBF 1.4\r\n1.0\t.05 2\r\n-180 , +3,,-.25\r\n0\r\n\r\n.9995"}) {
         const DipoleStructure structure = readText(atOneMetre, text);
         ASSERT_EQ(structure.dipoles.size(), 1U);
