@@ -2,12 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace lumeno::viewer {
 namespace {
 
 constexpr double axisLength = 1.6;
+
+/// A scene begins with its axes, each a line and the facets of an arrowhead that meet at its tip.
+/// This is how many shapes they are, if wires follow them.
+std::size_t axesBeforeWires(const Model& model)
+{
+    const auto isFacet = [](const Shape& shape) {
+        return shape.vertices.size() == 3 && norm(shape.vertices.back()) == axisLength;
+    };
+    const auto last = std::find_if(model.shapes.rbegin(), model.shapes.rend(), isFacet);
+    const bool wiresFollow =
+        std::any_of(last.base(), model.shapes.end(), std::mem_fn(&Shape::isLine));
+    return wiresFollow ? std::size_t(last.base() - model.shapes.begin()) : 0;
+}
+
+/// How far behind its true place a part of an axis is drawn, so that it hides no antenna: a line
+/// goes behind everything, and an arrowhead by its own length, behind a wire that runs through it.
+double setBack(const Model& model, const Shape& axisPart)
+{
+    constexpr double arrowheadLength = 0.21;
+    return axisPart.isLine() ? 2 * model.radius : arrowheadLength;
+}
 
 std::uint32_t packed(Colour colour)
 {
@@ -58,6 +80,11 @@ public:
 
     void drawLine(Vec3 from, Vec3 to, double width, std::uint32_t colour)
     {
+        if (std::hypot(to.x - from.x, to.y - from.y) < width) { // seen end on, it is still a dot
+            const Vec3 nearer = from.z > to.z ? from : to;
+            from = nearer - Vec3{width / 2, 0, 0};
+            to = nearer + Vec3{width / 2, 0, 0};
+        }
         const Vec3 side = unit({to.y - from.y, from.x - to.x, 0}) * (width / 2);
         fillTriangle({from - side, from + side, to + side}, colour);
         fillTriangle({from - side, to - side, to + side}, colour);
@@ -66,6 +93,8 @@ public:
     Image image;
 
 private:
+    static constexpr float sameDepth = 0.01f;
+
     /// The first pixel whose centre lies at or after a coordinate, from 0 to `limit`.
     static int pixelAfter(double coordinate, int limit)
     {
@@ -81,7 +110,7 @@ private:
             const double along = (column + 0.5 - left.x) / (right.x - left.x);
             const auto depth = float(left.z + (right.z - left.z) * along);
             const std::size_t index = std::size_t(row) * image.width + column;
-            if (depth > depths_[index]) {
+            if (depth > depths_[index] - sameDepth) { // of two that coincide, the later is seen
                 depths_[index] = depth;
                 image.pixels[index] = colour;
             }
@@ -109,12 +138,14 @@ Image render(const Model& model, const Camera& camera, int width, int height, do
     const double linePixels = std::max(1.0, lineWidth * viewRadius / axisLength);
 
     Canvas canvas(width, height);
+    const std::size_t axisParts = axesBeforeWires(model);
     std::vector<Vec3> points;
-    for (const Shape& shape : model.shapes) {
+    for (std::size_t n = 0; const Shape& shape : model.shapes) {
+        const double back = n++ < axisParts ? setBack(model, shape) : 0;
         points.clear();
         for (const Vec3 v : shape.vertices)
-            points.push_back(Vec3{dot(v, right), dot(v, up), dot(v, towardsEye)} * scale);
-        if (points.size() == 2) {
+            points.push_back(Vec3{dot(v, right), dot(v, up), dot(v, towardsEye) - back} * scale);
+        if (shape.isLine()) {
             canvas.drawLine(points[0], points[1], linePixels, packed(shape.colour));
             continue;
         }

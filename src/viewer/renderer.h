@@ -23,8 +23,8 @@ struct Image {
 
 inline constexpr std::uint32_t background = 0xFF10141C;
 
-/// Draws the model lit, through a z-buffer. `lineWidth` is in the model's units at zoom 1, for a
-/// model no larger than its axes.
+/// Draws the model lit, through a z-buffer, with its wires in front of its axes. `lineWidth` is in
+/// the model's units at zoom 1, for a model no larger than its axes.
 Image render(const Model& model, const Camera& camera, int width, int height, double lineWidth);
 
 } // namespace lumeno::viewer

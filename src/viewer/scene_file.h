@@ -27,6 +27,8 @@ struct Light {
 struct Shape {
     std::vector<Vec3> vertices;
     Colour colour;
+
+    bool isLine() const { return vertices.size() == 2; }
 };
 
 struct Model {

@@ -67,6 +67,39 @@ TEST(Viewer, NearerSurfacesHideFartherOnesAndLines)
     EXPECT_EQ(pixel(wire, {1, 0, 0}, 50, 75), background);
 }
 
+TEST(Viewer, TheAxesHideNoWireFromAnySide)
+{
+    constexpr std::uint32_t wireGrey = 0xFFE6E6E6;
+    const auto wirePixels = [&](const Model& model, Vec3 eye) {
+        return std::ranges::count(render(model, Camera::lookingFrom(eye), 200, 200, 0.05).pixels,
+                                  wireGrey);
+    };
+    const AntennaGeometry::Point wires[][2] = {{{0, 0, 0}, {0, 0, 0.7f}},
+                                               {{0, 0, -0.25f}, {0, 0, 0.25f}},
+                                               {{-0.5f, 0, 0}, {1.5f, 0, 0}},
+                                               {{0, 1.41f, 0}, {0, 1.5f, 0}}}; // in an arrowhead
+    for (const auto& [start, end] : wires) {
+        const Scene scene = geometryScene({{start, end}, {{0, 1}}, 0, std::nullopt});
+        const Model model = readText(readModel, scene.viewerText);
+        Model alone = model;
+        alone.shapes = {model.shapes.back()};
+        for (const Vec3 eye : {Vec3{1, 1, 1}, {-2, 1, -1}, {3, 0, 1}, {2, -1, 0}, {-1, -3, 2}}) {
+            EXPECT_GT(wirePixels(alone, eye), 0);
+            EXPECT_EQ(wirePixels(model, eye), wirePixels(alone, eye)) << end[2] << ' ' << eye.x;
+        }
+        EXPECT_GT(wirePixels(model, {0, 0, -1}), 0); // two of them end on
+    }
+}
+
+TEST(Viewer, APatternHidesTheAxesInsideIt)
+{
+    const Model model =
+        readText(readModel, patternScene(sampleSphere([](Vec3) { return 1; })).viewerText);
+    const auto pixels = render(model, Camera::lookingFrom({1, 0, 0.5}), 100, 100, 0.1).pixels;
+    EXPECT_NE(pixels[50 * 100 + 70], green);
+    EXPECT_EQ(pixels[50 * 100 + 85], green);
+}
+
 TEST(Viewer, SeenFromPlusXTheYAxisPointsRight)
 {
     EXPECT_EQ(pixel("color\n0 1 0\nline\n0 0 0\n0 1 0\n", {1, 0, 0}, 70, 50), green);
