@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 
@@ -48,12 +49,34 @@ std::optional<Options> parseOptions(QStringList arguments)
     return toGif || toJpeg ? std::optional(options) : std::nullopt;
 }
 
+/// Notes whether its reader wanted more than there is.
+class WatchedBuffer : public QBuffer {
+public:
+    bool ranOut = false;
+
+protected:
+    qint64 readData(char* data, qint64 wanted) override
+    {
+        const qint64 count = QBuffer::readData(data, wanted);
+        ranOut |= count < wanted;
+        return count;
+    }
+};
+
 QImage readImage(const QString& path)
 {
-    QImageReader reader(path);
+    WatchedBuffer file;
+    file.setData(readFile(path));
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
+    const bool isBitmap = reader.format() == "bmp";
+
+    file.ranOut = false;
     QImage image = reader.read();
     if (image.isNull())
         throw Failure("read", path, reader.errorString());
+    if (isBitmap && file.ranOut) // Qt would leave the missing rows black
+        throw Failure("read", path, "The file ends before the picture does.");
     return image;
 }
 

@@ -42,6 +42,25 @@ TEST_F(Converter, MakesGifsWithTheMainColoursExact)
     EXPECT_EQ(gif.pixelColor(5, 55), QColor(0, 128, 0));
 }
 
+TEST_F(Converter, RefusesATruncatedBitmap)
+{
+    const QString bitmap = folder.filePath("xoy.bmp");
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_Indexed8}) {
+        picture.convertToFormat(format).save(bitmap);
+        const QByteArray whole = readFile(bitmap);
+        EXPECT_EQ(lm("-out gif xoy.bmp").status, 0);
+        QFile::remove(folder.filePath("xoy.gif"));
+
+        for (const qsizetype size : {whole.size() / 2, whole.size() - 1}) {
+            writeFile(bitmap, whole.left(size));
+            const ToolResult result = lm("-out gif -quiet -D -colors 256 xoy.bmp");
+            EXPECT_NE(result.status, 0);
+            EXPECT_TRUE(result.errors.contains("xoy.bmp"));
+            EXPECT_FALSE(QFile::exists(folder.filePath("xoy.gif")));
+        }
+    }
+}
+
 TEST_F(Converter, MakesAJpegOrLeavesTheEarlierOne)
 {
     const QString snapshot = folder.filePath("mview3d.png");
