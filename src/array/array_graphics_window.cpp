@@ -203,7 +203,8 @@ void ArrayGraphicsWindow::save3d(const ArrayPattern& pattern, QPushButton& butto
     if (!handoff_.checkReady())
         return;
 
-    const auto path = askSaveName(this, app_.state.workDir, ".wrl", Extension::Added);
+    const auto path =
+        askSaveName(this, app_.state.workDir, ".wrl", Extension::Added, pageExtension);
     button.setEnabled(false); // each button works once, even if it is cancelled or fails
     if (!path)
         return;

@@ -4,8 +4,6 @@
 #include "platform/programs.h"
 #include "shared/snapshot.h"
 
-using namespace std::chrono_literals;
-
 namespace lumeno {
 namespace {
 
@@ -16,7 +14,7 @@ void gzipInPlace(const SceneJob& job)
 
 QString writeScenePage(const QString& scenePath)
 {
-    const QString page = scenePath.chopped(4) + ".htm";
+    const QString page = scenePath.chopped(4) + pageExtension;
     writeFile(page, scenePage(QFileInfo(scenePath).fileName().toStdString()));
     return page;
 }
@@ -47,8 +45,6 @@ void SceneHandoff::Showing::discardScene() const
 SceneHandoff::SceneHandoff(QWidget* mainWindow, QString appPath)
     : QObject(mainWindow), mainWindow_(mainWindow), appPath_(std::move(appPath))
 {
-    poll_.setInterval(100ms);
-    poll_.callOnTimeout(this, &SceneHandoff::pollSnapshot);
 }
 
 bool SceneHandoff::checkReady()
@@ -102,14 +98,14 @@ void SceneHandoff::viewerHandoff(const SceneJob& job)
         arguments.insert(2, "+mvs");
     const FileStamp oldSnapshot(folder + snapshotName);
     auto* viewer = new Companion(appPath_, "mathview3d", arguments, folder, this);
+    connect(viewer, &QProcess::readyReadStandardOutput, this,
+            [this, viewer] { viewerPrinted(*viewer); });
     connect(viewer, &QProcess::finished, this, [this, viewer] { viewerFinished(*viewer); });
 
-    if (job.viewerOnly) {
+    if (job.viewerOnly)
         leftScenes_.push_back({viewer, scene});
-    } else {
+    else
         wait_ = Wait{{viewer, scene}, oldSnapshot, job.jpegName, job.button};
-        poll_.start();
-    }
 }
 
 /// A viewer that was started a moment ago must read its scene before the next takes its name.
@@ -127,40 +123,45 @@ void SceneHandoff::awaitEarlierViewers(const QString& scenePath)
     std::erase_if(leftScenes_, isReplaced);
 }
 
+bool SceneHandoff::isAwaited(const Companion& viewer) const
+{
+    return wait_ && wait_->showing.viewer == &viewer;
+}
+
+void SceneHandoff::viewerPrinted(Companion& viewer)
+{
+    if (isAwaited(viewer) && viewer.peek(viewer.bytesAvailable()).contains(snapshotReport))
+        convertSnapshot();
+}
+
 void SceneHandoff::viewerFinished(Companion& viewer)
 {
     const std::optional<Failure> failure = viewer.failure();
-    if (wait_ && wait_->showing.viewer == &viewer) {
-        if (wait_->oldSnapshot.isSuperseded())
-            pollSnapshot();
+    if (isAwaited(viewer)) {
+        // A viewer that ran well but reports nothing at all can only be judged by the file.
+        if (!failure && viewer.bytesAvailable() == 0 && wait_->oldSnapshot.isSuperseded())
+            convertSnapshot();
         else
-            setEnabled(endWait().button, true);
+            setEnabled(std::exchange(wait_, std::nullopt)->button, true);
     }
     if (failure)
         showFailure(mainWindow_, *failure);
     viewer.deleteLater();
 }
 
-void SceneHandoff::pollSnapshot()
+void SceneHandoff::convertSnapshot()
 {
-    if (!wait_->oldSnapshot.isSuperseded())
-        return;
-
-    const Wait wait = endWait();
+    const Wait wait = *std::exchange(wait_, std::nullopt);
     wait.showing.discardScene();
+
+    const auto allowRetry = [button = wait.button] { setEnabled(button, true); };
     const bool converting = attempt(mainWindow_, [&] {
         startConverter(mainWindow_, appPath_,
                        {"-out", "jpeg", "-o", wait.jpegName, "-quiet", "-D", snapshotName},
-                       folderOf(wait.oldSnapshot.path()));
+                       folderOf(wait.oldSnapshot.path()), allowRetry);
     });
     if (!converting)
-        setEnabled(wait.button, true);
-}
-
-SceneHandoff::Wait SceneHandoff::endWait()
-{
-    poll_.stop();
-    return *std::exchange(wait_, std::nullopt);
+        allowRetry();
 }
 
 } // namespace lumeno

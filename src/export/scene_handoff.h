@@ -4,12 +4,14 @@
 #include "platform/files.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace lumeno {
 
 class Companion;
+
+/// A scene's page has the scene's name, with this in place of ".wrl".
+inline constexpr char pageExtension[] = ".htm";
 
 struct SceneJob {
     Scene scene;
@@ -21,7 +23,7 @@ struct SceneJob {
 };
 
 /// The road of every export: the compressed scene, its page, the viewer's scene, the viewer, and
-/// the conversion of the snapshot that the user saves there. The wait for the snapshot runs in the
+/// the conversion of the first snapshot that the user saves there. The wait for it runs in the
 /// background, and outlives the window that began it. Each failure gets its message here.
 class SceneHandoff : public QObject {
 public:
@@ -55,15 +57,15 @@ private:
 
     void viewerHandoff(const SceneJob& job);
     void awaitEarlierViewers(const QString& scenePath);
+    bool isAwaited(const Companion& viewer) const;
+    void viewerPrinted(Companion& viewer);
     void viewerFinished(Companion& viewer);
-    void pollSnapshot();
-    Wait endWait();
+    void convertSnapshot();
 
     QWidget* mainWindow_;
     QString appPath_;
     std::vector<Showing> leftScenes_;
     std::optional<Wait> wait_;
-    QTimer poll_;
 };
 
 } // namespace lumeno

@@ -38,8 +38,9 @@ std::optional<QString> askOpenName(QWidget* parent, const QString& folder, const
 enum class Extension { AsTyped, Added };
 
 /// Asks for a file to write, such as one ending in ".bmp", and for leave to overwrite it.
+/// An added extension may have a twin: a second file is written with that one in its place.
 std::optional<QString> askSaveName(QWidget* parent, const QString& folder, const QString& extension,
-                                   Extension rule);
+                                   Extension rule, const QString& twinExtension = {});
 
 /// Shows the hourglass pointer while it lives.
 class Hourglass {

@@ -44,13 +44,15 @@ std::optional<Failure> Companion::failure()
 }
 
 void startConverter(QWidget* owner, const QString& appPath, const QStringList& arguments,
-                    const QString& folder)
+                    const QString& folder, const std::function<void()>& onFailure)
 {
     QWidget* mainWindow = owner->window();
     auto* converter = new Companion(appPath, "lm", arguments, folder, mainWindow);
     QObject::connect(converter, &QProcess::finished, mainWindow, [=] {
-        if (const auto failure = converter->failure())
+        if (const auto failure = converter->failure()) {
+            onFailure();
             showFailure(mainWindow, *failure);
+        }
         converter->deleteLater();
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 
+#include <functional>
 #include <optional>
 
 namespace lumeno {
@@ -23,9 +24,10 @@ public:
 };
 
 /// Starts the image converter without waiting for it; throws a Failure if it does not start.
-/// Should it fail later, a message appears over `owner`'s main window.
-void startConverter(QWidget* owner, const QString& appPath, const QStringList& arguments,
-                    const QString& folder);
+/// Should it fail later, `onFailure` runs and a message appears over `owner`'s main window.
+void startConverter(
+    QWidget* owner, const QString& appPath, const QStringList& arguments, const QString& folder,
+    const std::function<void()>& onFailure = [] {});
 
 /// Shows a local page in the desktop's default browser. Throws a Failure.
 void openInBrowser(const QString& page);

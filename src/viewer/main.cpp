@@ -1,12 +1,14 @@
 // mathview3d -mvfile SCENE [+mvs] [-mvts LINE_WIDTH]
 //
 // Shows a scene that Lumeno exported. "+mvs" marks a scene with a surface, which needs nothing
-// special here. One line on the standard output tells Lumeno that the file may now be deleted.
+// special here. One line on the standard output tells Lumeno that the file may now be deleted,
+// and another tells it of each snapshot.
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/look.h"
 #include "shared/qt_text.h"
+#include "shared/snapshot.h"
 #include "shared/text_reader.h"
 #include "viewer/viewer_window.h"
 
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
     try {
         viewer::ViewerWindow window(loadModel(options->scene), options->lineWidth);
         window.setWindowTitle(options->scene + " - mathview3d");
+        QObject::connect(&window, &viewer::ViewerWindow::snapshotSaved,
+                         [] { std::cout << snapshotReport << std::endl; });
         window.show();
         return QApplication::exec();
     } catch (const Failure& failure) {

@@ -88,8 +88,10 @@ QImage ViewerWindow::picture(int oversampling) const
 
 void ViewerWindow::saveSnapshot()
 {
-    attempt(this,
-            [this] { writeImage(QDir::current().filePath(snapshotName), picture(2), "PNG"); });
+    attempt(this, [this] {
+        writeImage(QDir::current().filePath(snapshotName), picture(2), "PNG");
+        emit snapshotSaved();
+    });
 }
 
 } // namespace lumeno::viewer

@@ -9,8 +9,13 @@ namespace lumeno::viewer {
 
 /// Shows a model. Dragging turns it, the wheel zooms, and the right-click menu saves a snapshot.
 class ViewerWindow : public QWidget {
+    Q_OBJECT
+
 public:
     ViewerWindow(Model model, double lineWidth);
+
+signals:
+    void snapshotSaved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

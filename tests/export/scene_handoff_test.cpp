@@ -10,7 +10,8 @@ while [ ! -e viewer.do ] && [ -e arguments.log ]; do sleep 0.02; done
 cp "$2" "seen-$2"
 . ./viewer.do)";
 
-constexpr char saveSnapshot[] = R"(cp "$snapshot" draft.png && mv draft.png mview3d.png)";
+constexpr char saveSnapshot[] =
+    R"(cp "$snapshot" draft.png && mv draft.png mview3d.png; echo saved)";
 
 } // namespace
 
@@ -132,6 +133,58 @@ TEST_F(Export, WaitsInTheBackgroundAndIgnoresAnOldSnapshot)
     finish("da", "da.jpg");
 }
 
+TEST_F(Export, OnlyTheSnapshotOfItsOwnViewerBecomesTheJpeg)
+{
+    // The geometry's viewer saves a blue picture before, and again during, the pattern's export.
+    QImage blue(40, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    blue.save(ui.path("blue.png"));
+    letViewer(R"(
+await() { while [ ! -e "$1" ] && [ -e viewer.do ]; do sleep 0.02; done; }
+save() { cp "$1" draft.png && mv draft.png mview3d.png; echo saved; }
+echo read
+if [ "$2" = tsg.ts ]; then save blue.png; await old.go; save blue.png
+else await new.go; save "$snapshot"; fi)");
+    const auto viewers = [&] { return ui.mainWindow().findChildren<QProcess*>().size(); };
+
+    ui.menu("shortdip");
+    ui.click("Form19.Command4");
+    ASSERT_TRUE(eventually([&] { return ui.exists("geo.jpg") && viewers() == 1; }));
+    ui.click("Form19.Command5");
+    ui.write("old.go", "");
+    ASSERT_TRUE(eventually([&] { return viewers() == 1; }));
+    EXPECT_FALSE(ui.exists("da.jpg"));
+
+    ui.write("new.go", "");
+    ui.awaitPrograms();
+    EXPECT_GT(QImage(ui.path("geo.jpg")).pixelColor(9, 9).blue(), 200);
+    EXPECT_GT(QImage(ui.path("da.jpg")).pixelColor(9, 9).red(), 200);
+}
+
+TEST_F(Export, AChosenNameDoesNotCostAnUnrelatedPage)
+{
+    const auto question = [](const QString& name) {
+        return Message{"Save As", name + " already exists.\nDo you want to replace it?",
+                       QMessageBox::Warning};
+    };
+    ui.write("report.htm", "my report");
+    ui.write("earlier.htm", "its page");
+    ui.write("earlier.wrl", "a scene");
+    ui.menu("array");
+    ui.click("Form7.Command1");
+    ui.answer(ui.path("report"));
+    ui.clickAndChoose("Form6.Command3", ui.path("earlier")); // No, No, and Cancel
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(question("report.htm"), question("earlier.wrl")));
+    EXPECT_EQ(readFile(ui.path("report.htm")), "my report");
+    EXPECT_FALSE(ui.exists("report.wrl"));
+
+    ui.onMessage = answerYes;
+    letViewer("exit");
+    ui.clickAndChoose("Form6.Command5", ui.path("report"));
+    ui.awaitPrograms();
+    EXPECT_TRUE(readFile(ui.path("report.htm")).contains("report.wrl"));
+}
+
 TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
 {
     const auto tryExport = [&] {
@@ -158,6 +211,9 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
     EXPECT_THAT(tryExport(), failureWith("mathview3d", "out of order"));
 
     letViewer(saveSnapshot);
+    QDir().mkdir(ui.path("da.jpg"));
+    EXPECT_THAT(tryExport(), failureWith("lm", "da.jpg"));
+
     programs.remove("lm");
     EXPECT_THAT(tryExport(), failureWith("lm", "missing"));
     EXPECT_TRUE(ui.exists("mview3d.png"));

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "support/driver.h"
 
+#include <QAbstractButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -34,6 +35,13 @@ auto failureWith(Texts... texts)
     return testing::Truly([=](const Message& message) {
         return message.icon == QMessageBox::Critical && (message.text.contains(texts) && ...);
     });
+}
+
+/// For Driver::onMessage.
+inline void answerYes(QMessageBox& box)
+{
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->click();
 }
 
 struct ToolResult {
