@@ -4,7 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QButtonGroup>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -170,6 +170,16 @@ QScrollBar* addScrollBar(QWidget* parent, const QString& name, Place place, Scro
     bar->setSingleStep(range.smallChange);
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::StrongFocus);
+
+    // Qt inverts all of a scroll bar's keys, which suits every one but these two.
+    onEvent(bar, QEvent::KeyPress, [bar](QEvent& event) {
+        const int key = static_cast<QKeyEvent&>(event).key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        bar->triggerAction(key == Qt::Key_Right ? QScrollBar::SliderSingleStepAdd
+                                                : QScrollBar::SliderSingleStepSub);
+        return true;
+    });
     return bar;
 }
 

@@ -127,7 +127,8 @@ void DirectionEntry::chooseOther()
     setTyping(true);
     for (QLineEdit* box : {x_, y_, z_})
         box->clear();
-    x_->setFocus();
+    // Queued, because an arrow key gives the option the focus only after selecting it.
+    QMetaObject::invokeMethod(x_, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     emit cleared();
 }
 
@@ -151,7 +152,8 @@ void DirectionEntry::enterX()
     const double oldX = std::exchange(direction_.x, numberIn(x_->text()));
     if (direction_.x != oldX && direction())
         emit changed();
-    y_->setFocus(Qt::TabFocusReason);
+    y_->setFocus();
+    y_->selectAll();
 }
 
 void DirectionEntry::enterY()

@@ -4,7 +4,9 @@
 #include "support/window_test.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 namespace lumeno::test {
 
@@ -100,6 +102,18 @@ TEST_F(DipoleOnZWindow, TakesTypedAndScrolledLengths)
     EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, colours::magenta);
 }
 
+TEST_F(DipoleOnZWindow, KeysMoveTheScrollBarTheWayTheyPoint)
+{
+    const std::pair<Qt::Key, const char*> cases[] = {
+        {Qt::Key_Right, "0.501"}, {Qt::Key_Down, "0.502"}, {Qt::Key_PageDown, "0.602"},
+        {Qt::Key_Left, "0.601"},  {Qt::Key_Up, "0.600"},   {Qt::Key_PageUp, "0.500"},
+        {Qt::Key_End, "10.000"}};
+    for (const auto& [key, length] : cases) {
+        QTest::keyClick(&ui.get("Form1.HScroll1"), key);
+        EXPECT_EQ(ui.text("Form1.Text1"), length);
+    }
+}
+
 TEST_F(DipoleOnZWindow, TableShowsOnePlaneUntilTheLengthChanges)
 {
     const QString grid = "Form1.MSFlexGrid1";
@@ -147,10 +161,7 @@ TEST_F(DipoleOnZWindow, RightClickSavesABitmapOrSaysWhyNot)
     ui.click("Form1.Graph1", Qt::RightButton);
     EXPECT_EQ(ui.takeMessages().size(), 1U);
 
-    ui.onMessage = [](QMessageBox& box) {
-        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
-            yes->click();
-    };
+    ui.onMessage = answerYes;
     const FullDisk fullDisk;
     ui.answer(ui.path("plane.bmp"));
     ui.click("Form1.Graph1", Qt::RightButton);
@@ -185,6 +196,26 @@ TEST_F(DipoleInSpaceWindow, ChecksYAgainstItsBound)
     EXPECT_THAT(ui.takeMessages(),
                 ElementsAre(Message{"WRONG VALUE", "Wrong Value.\nValid Range is: (-0.600, 0.600)"},
                             Message{"WRONG VALUE", "Wrong Value.\nValid Range is: [-1,  1]"}));
+}
+
+TEST_F(DipoleInSpaceWindow, TheKeyboardAloneEntersADirection)
+{
+    const auto focused = [&] { return ui.mainWindow().focusWidget(); };
+    const auto enter = [&](const QString& text) {
+        QTest::keyClicks(focused(), text);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    };
+    ui.click("Form14.Option6");
+    ui.get("Form14.Option6").setFocus();
+    QTest::keyClick(focused(), Qt::Key_Down);
+    settle();
+    enter("0.6");
+    enter("0.5");
+    EXPECT_EQ(boxes(), "0.500 0.600 0.500  0.624");
+
+    ui.enter("Form14.Text2", "2"); // refused, and so 0
+    enter("0.8");
+    EXPECT_EQ(boxes(), "0.500 0.000 0.800  0.600");
 }
 
 TEST_F(DipoleInSpaceWindow, AnUnfinishedDirectionIsNeverComputed)
