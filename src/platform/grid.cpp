@@ -12,12 +12,24 @@ namespace {
 
 constexpr int rowPitch = toPixels(288);
 constexpr int textPadding = 6;
-constexpr QSize pictureSize(44, 22);
+constexpr int pictureRole = Qt::UserRole;
 
-/// Centres a cell's picture, and makes a text that is too long smaller rather than cut off.
+/// Draws a cell's picture, and makes a text that is too long smaller rather than cut off.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // As a decoration the picture would be a pixmap at the screen's resolution, even on paper.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (const auto picture = index.data(pictureRole).value<Picture>()) {
+            painter->save();
+            picture(*painter, option.rect);
+            painter->restore();
+        }
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -25,8 +37,6 @@ protected:
         constexpr int smallestFont = 8;
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = Qt::AlignCenter;
-        option->decorationPosition = QStyleOptionViewItem::Top;
-        option->decorationAlignment = Qt::AlignCenter;
         while (option->font.pixelSize() > smallestFont &&
                QFontMetrics(option->font).horizontalAdvance(option->text) + textPadding >
                    option->rect.width())
@@ -77,15 +87,7 @@ void Grid::setHeading(int row, int column, const QString& text)
 
 void Grid::setCellPicture(int row, int column, const Picture& picture)
 {
-    constexpr int density = 4; // enough for any screen, and for paper
-    QPixmap pixmap(pictureSize * density);
-    pixmap.setDevicePixelRatio(density);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    picture(painter, QRectF({}, pictureSize));
-    painter.end();
-
-    cell(row, column).setData(Qt::DecorationRole, pixmap);
+    cell(row, column).setData(pictureRole, QVariant::fromValue(picture));
     setRowHeight(row, toPixels(360));
 }
 

@@ -4,10 +4,13 @@
 #include "platform/files.h"
 
 #include <QBuffer>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <optional>
 
 namespace lumeno {
 namespace {
@@ -53,6 +56,27 @@ void printToFile(const QPrinter& printer, QWidget& content)
     writeFile(printer.outputFileName(), document.data(), Links::Follow);
 }
 
+/// Why the print server did not take the job that was just sent, if it did not. Qt hands jobs to
+/// the CUPS library but ignores its answer. Where that library is missing there is none to ask.
+std::optional<QString> queueRefusal()
+{
+    constexpr int firstErrorStatus = 0x0400; // of the Internet Printing Protocol
+    QLibrary cups("cups", 2);
+    const auto status = reinterpret_cast<int (*)()>(cups.resolve("cupsLastError"));
+    const auto reason = reinterpret_cast<const char* (*)()>(cups.resolve("cupsLastErrorString"));
+    if (!status || !reason || status() < firstErrorStatus)
+        return std::nullopt;
+    return QString::fromUtf8(reason());
+}
+
+void printOnPaper(QPrinter& printer, QWidget& content)
+{
+    if (!paintPage(printer, content) || printer.printerState() == QPrinter::Error)
+        throw Failure("print on", printer.printerName(), "The printer did not take the page.");
+    if (const std::optional<QString> reason = queueRefusal())
+        throw Failure("print on", printer.printerName(), *reason);
+}
+
 } // namespace
 
 bool askPrinter(QPrinter& printer, QWidget& content)
@@ -73,8 +97,8 @@ void printWindow(QPrinter& printer, QWidget& content)
 {
     if (!printer.outputFileName().isEmpty())
         printToFile(printer, content);
-    else if (!paintPage(printer, content) || printer.printerState() == QPrinter::Error)
-        throw Failure("print on", printer.printerName(), "The printer did not take the page.");
+    else
+        printOnPaper(printer, content);
 }
 
 } // namespace lumeno
