@@ -52,7 +52,7 @@ ArrayGraphicsWindow::ArrayGraphicsWindow(AppContext& app, SceneHandoff& handoff)
 void ArrayGraphicsWindow::activated()
 {
     restore();
-    centerForm(*this);
+    centerForm();
 }
 
 void ArrayGraphicsWindow::addGraphPanel()
@@ -151,7 +151,7 @@ void ArrayGraphicsWindow::addNavigation()
 {
     auto* back = addButton(surface(), "Command1", {buttonColumn, 3000, 900, 375}, "Back", [this] {
         close();
-        centerForm(app_.windows.show(FormCode::ArrayData)); // its activation restores it
+        app_.windows.show(FormCode::ArrayData).centerForm(); // its activation restores it
     });
     auto* help = addButton(surface(), "Command2", {buttonColumn, 3480, 900, 375}, "Help",
                            [this] { app_.windows.open(FormCode::ArrayGraphicsHelp); });

@@ -45,7 +45,7 @@ void DataFilesWindow::activated()
     app_.windows.unload(FormCode::PlaneImage);
     app_.workspace.setBackground(midGrey);
     restore();
-    centerForm(*this);
+    centerForm();
 }
 
 void DataFilesWindow::addFileFrame()

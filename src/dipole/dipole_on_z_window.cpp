@@ -118,7 +118,8 @@ void DipoleOnZWindow::fillZoom(Plane plane)
             plot.zeroLines.push_back({double(degrees), {colours::lightMagenta}, {}});
     }
     zoomGraph_->setPlot(std::move(plot));
-    zoomGraph_->move(centredIn(size(), zoomGraph_->size()));
+    const QRect centred(centredIn(size(), zoomGraph_->size()), zoomGraph_->size());
+    zoomGraph_->move(placeWithin(surfaceInView(), centred));
 }
 
 } // namespace lumeno

@@ -78,7 +78,7 @@ QByteArray PolarGraph::scalablePicture() const
     generator.setSize({side, side});
     generator.setViewBox(QRect(0, 0, side, side));
     QPainter painter(&generator);
-    paintPolarPlot(painter, side, plot_, {.unscaledLines = true});
+    paintPolarPlot(painter, side, plot_, {});
     painter.end();
     return document.data();
 }

@@ -135,9 +135,8 @@ private:
 
     void setPen(Stroke stroke)
     {
-        QPen pen(stroke.colour, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(options_.unscaledLines);
-        painter_.setPen(pen);
+        painter_.setPen(
+            QPen(stroke.colour, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
     QPainter& painter_;

@@ -60,7 +60,6 @@ void setLineWidth(int pixels, PolarPlot& plot);
 struct PaintOptions {
     bool monochrome = false;
     bool axisLabels = true;
-    bool unscaledLines = false; ///< lines keep their width however far the picture is enlarged
 };
 
 /// Draws the plot into the square from (0, 0) to (side, side).

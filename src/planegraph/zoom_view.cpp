@@ -4,11 +4,26 @@
 #include "platform/look.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+
+#include <ranges>
 
 namespace lumeno {
 namespace {
 
 constexpr std::array zoomSteps{1.0, 1.5, 2.0, 2.5, 5.0, 10.0};
+
+/// An SVG document whose lines keep their width when it is enlarged by that factor. A cosmetic pen
+/// would not do: its width is in the device's dots, which on paper makes a hairline.
+QByteArray withUnscaledLines(const QByteArray& document, double factor)
+{
+    constexpr char attribute[] = "stroke-width=\"";
+    QStringList parts = QString::fromUtf8(document).split(attribute);
+    for (QString& part : parts | std::views::drop(1))
+        part.replace(0, part.indexOf('"'),
+                     QString::number(part.section('"', 0, 0).toDouble() / factor));
+    return parts.join(attribute).toUtf8();
+}
 
 } // namespace
 
@@ -20,6 +35,12 @@ ZoomView::ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setu
     setBackColour(this, Qt::white);
     hide();
     connect(&owner, &ChildWindow::unloading, this, [this] { written_.removeFile(); });
+
+    // The desktop maximises the main window in its own time.
+    onEvent(&owner, QEvent::Resize, [this](QEvent&) {
+        QMetaObject::invokeMethod(this, &ZoomView::place, Qt::QueuedConnection);
+        return false;
+    });
 }
 
 void ZoomView::open(const PolarGraph& graph, int step, Maximise maximise)
@@ -27,7 +48,8 @@ void ZoomView::open(const PolarGraph& graph, int step, Maximise maximise)
     const bool loaded = attempt(&owner_, [&] {
         writeFile(zoomFile_, graph.scalablePicture());
         written_ = FileStamp(zoomFile_);
-        setPicture(svgPicture(readFile(zoomFile_)));
+        document_ = readFile(zoomFile_);
+        graphZoom(step);
         if (!picture())
             throw Failure("read", zoomFile_, "It does not hold a picture.");
     });
@@ -38,7 +60,7 @@ void ZoomView::open(const PolarGraph& graph, int step, Maximise maximise)
         owner_.showMaximized();
     if (!window()->isMaximized())
         window()->showMaximized();
-    graphZoom(step);
+    place();
     raise();
     show();
 }
@@ -80,10 +102,19 @@ void ZoomView::graphZoom(int step)
     zoomStep_ = step;
     const int side = toPixels(zoomSteps[step - 1] * sideUnit_);
     resize(side, side);
-    if (owner_.isMaximized())
-        centerForm(*this);
-    else
-        move(centredIn(owner_.size(), size())); // the screen's centre may lie outside the window
+    setPicture(svgPicture(withUnscaledLines(document_, zoomSteps[step - 1])));
+    place();
+}
+
+void ZoomView::place()
+{
+    // The screen's centre may lie outside a window that is not maximised.
+    const QSize area = owner_.isMaximized() ? screen()->size() : owner_.size();
+
+    // Every step has the centre of the first, which is moved only if it would not be in sight.
+    const QSize firstSize(toPixels(sideUnit_), toPixels(sideUnit_));
+    const QRect first(centredIn(area, firstSize), firstSize);
+    move(centredIn(area, size()) + placeWithin(owner_.surfaceInView(), first) - first.topLeft());
 }
 
 void hideOnClick(QWidget* overlay, const std::vector<QWidget*>& controls)

@@ -39,12 +39,14 @@ protected:
 
 private:
     void graphZoom(int step);
+    void place();
 
     ChildWindow& owner_;
     QString zoomFile_;
     int sideUnit_;
     int zoomStep_ = 1;
     FileStamp written_;
+    QByteArray document_; ///< as read back from the file
 };
 
 /// Hides the overlay when one of the controls is clicked, pressed by key or selected.

@@ -57,6 +57,14 @@ QWidget* ChildWindow::surface() const
     return surface_;
 }
 
+QRect ChildWindow::surfaceInView() const
+{
+    QRect view = surface_->rect();
+    for (const QWidget* outer = surface_; (outer = outer->parentWidget());)
+        view &= outer->rect().translated(surface_->mapFrom(outer, QPoint()));
+    return view;
+}
+
 void ChildWindow::addToolTip(const std::vector<QWidget*>& controls, const QString& text)
 {
     for (QWidget* control : controls)
@@ -91,6 +99,11 @@ void ChildWindow::restore()
 {
     if (isMaximized() || isMinimized())
         showNormal();
+}
+
+void ChildWindow::centerForm()
+{
+    workspace_.moveInView(*this, centredIn(screen()->size(), size()));
 }
 
 void ChildWindow::setSize(int width, int height)
@@ -130,9 +143,11 @@ QPoint centredIn(QSize area, QSize size)
             qRound((area.height() * 0.85 - size.height()) / 2)};
 }
 
-void centerForm(QWidget& widget)
+QPoint placeWithin(QRect area, QRect rectangle)
 {
-    widget.move(centredIn(widget.screen()->size(), widget.size()));
+    rectangle.moveRight(std::min(rectangle.right(), area.right()));
+    rectangle.moveBottom(std::min(rectangle.bottom(), area.bottom()));
+    return {std::max(rectangle.left(), area.left()), std::max(rectangle.top(), area.top())};
 }
 
 } // namespace lumeno

@@ -30,6 +30,9 @@ public:
     /// The area that holds the controls.
     QWidget* surface() const;
 
+    /// The part of it that neither scrolling nor the edge of the main window hides.
+    QRect surfaceInView() const;
+
     /// Gives controls a tooltip that follows the "ShowToolTips" menu item.
     void addToolTip(const std::vector<QWidget*>& controls, const QString& text);
 
@@ -41,6 +44,9 @@ public:
 
     /// Makes the window neither maximised nor minimised.
     void restore();
+
+    /// Centres the window on the screen, taken as a position in the main window, but in view.
+    void centerForm();
 
 signals:
     /// The window is being closed. It is not sent when the program ends at once.
@@ -84,7 +90,7 @@ private:
 /// Where something of that size lies when it is centred across an area and on its upper 85%.
 QPoint centredIn(QSize area, QSize size);
 
-/// Moves a widget to that place on the screen, taken as a position in its container.
-void centerForm(QWidget& widget);
+/// Where a rectangle lies once it is moved just enough to be in an area, top left corner first.
+QPoint placeWithin(QRect area, QRect rectangle);
 
 } // namespace lumeno

@@ -4,6 +4,7 @@
 #include "platform/look.h"
 
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -37,7 +38,10 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
 
 Workspace::~Workspace()
 {
-    blockSignals(true); // the windows are destroyed after this, and would still be reported
+    // The windows are destroyed after this, and would still be reported.
+    blockSignals(true);
+    for (QMdiSubWindow* window : subWindowList())
+        disconnect(window, &QMdiSubWindow::windowStateChanged, this, &Workspace::raiseIcons);
 }
 
 void Workspace::add(ChildWindow& window)
@@ -46,11 +50,11 @@ void Workspace::add(ChildWindow& window)
     windows_.push_back(&window);
     const bool hasPlace = window.testAttribute(Qt::WA_Moved);
     const QPoint place = window.pos();
-    addSubWindow(&window); // this finds it a free place
-    if (hasPlace)
-        window.move(place);
+    addSubWindow(&window);        // this finds it a free place
     window.makeRoomForControls(); // only now is the size of its frame known
     window.show();
+    moveInView(window, hasPlace ? place : window.pos());
+    connect(&window, &QMdiSubWindow::windowStateChanged, this, &Workspace::raiseIcons);
     emit windowAdded(&window);
     window.loaded();
 }
@@ -68,6 +72,13 @@ void Workspace::bringForward(ChildWindow& window)
     if (window.isMinimized())
         window.showNormal();
     moveToFront(&window);
+}
+
+void Workspace::moveInView(ChildWindow& window, QPoint place)
+{
+    // The first move settles which scroll bars there are, and the second keeps clear of them.
+    window.move(placeWithin({{}, maximumViewportSize()}, {place, window.size()}));
+    window.move(placeWithin(view(), {place, window.size()}));
 }
 
 void Workspace::closeAll()
@@ -122,6 +133,27 @@ void Workspace::activateFront()
         setActiveSubWindow(active_);
         active_->raise();
     }
+    raiseIcons();
+}
+
+/// A minimised window may be the only way back from another, so none may be covered.
+void Workspace::raiseIcons()
+{
+    for (ChildWindow* window : windows_) {
+        if (window->isMinimized())
+            window->raise();
+    }
+}
+
+/// The viewport, as it will be once it has caught up with its scroll bars.
+QRect Workspace::view() const
+{
+    const auto room = [](const QScrollBar* bar) {
+        return bar->minimum() < bar->maximum() ? bar->sizeHint() : QSize(0, 0);
+    };
+    return {{},
+            maximumViewportSize() -
+                QSize(room(verticalScrollBar()).width(), room(horizontalScrollBar()).height())};
 }
 
 QRect Workspace::arranged(Arrangement arrangement, int index, int count, QSize size) const

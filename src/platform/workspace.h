@@ -43,6 +43,9 @@ public:
     /// Activates a window, restoring it if it is minimised.
     void bringForward(ChildWindow& window);
 
+    /// Moves a window to a place, or as near to it as keeps the window in view.
+    void moveInView(ChildWindow& window, QPoint place);
+
     bool isInFront(const ChildWindow* window) const { return window && window == active_; }
 
     void closeAll();
@@ -57,6 +60,8 @@ signals:
 private:
     void moveToFront(ChildWindow* window);
     void activateFront();
+    void raiseIcons();
+    QRect view() const;
     QRect arranged(Arrangement arrangement, int index, int count, QSize size) const;
 
     std::vector<ChildWindow*> windows_; ///< from back to front

@@ -48,7 +48,7 @@ ChildWindow& WindowRegistry::open(FormCode code)
     // A new window is in front already, unless it has put another there itself.
     ChildWindow& window = find(code) ? show(code) : load(code);
     if (!window.isMaximized())
-        centerForm(window);
+        window.centerForm();
     return window;
 }
 
@@ -67,9 +67,9 @@ void WindowRegistry::openResults(FormCode code, const ChildWindow& opener)
 
     ChildWindow& window = load(code);
     if (!opener.isMaximized())
-        centerForm(window);
+        window.centerForm();
     else if (place)
-        window.move(*place);
+        workspace_.moveInView(window, *place);
 }
 
 void WindowRegistry::unload(FormCode code)

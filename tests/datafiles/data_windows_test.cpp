@@ -46,6 +46,23 @@ TEST_F(DataWindows, APatternFileIsDrawnSavedAndShownAsOneImage)
     EXPECT_EQ(ui.cell("Form13.MSFlexGrid1", 61, 3), "0.816");
 }
 
+TEST_F(DataWindows, TheWayBackFromTheImageIsNotCoveredByAMaximisedWindow)
+{
+    ui.menu("zaxis");
+    ui.window("Form1").showMaximized();
+    readPlanes(ui.copyExample("example.txt"));
+    const ChildWindow& icon = ui.window("Form13");
+    const auto isInSight = [&] {
+        const QWidget* onTop = icon.parentWidget()->childAt(icon.geometry().center());
+        return icon.isMinimized() && icon.isAncestorOf(onTop);
+    };
+    EXPECT_TRUE(isInSight());
+    ui.activate("Form1");
+    ui.window("Form1").showNormal();
+    ui.window("Form1").showMaximized();
+    EXPECT_TRUE(isInSight());
+}
+
 TEST_F(DataWindows, TableShowsValuesAsReadUntilClear)
 {
     readPlanes(

@@ -78,6 +78,39 @@ TEST(MainWindow, CentresWindowsOnTheUpperPartOfTheScreen)
     EXPECT_EQ(window.pos(), centredIn(window.screen()->size(), window.size()));
 }
 
+TEST(MainWindow, MovesAWindowJustEnoughToBeInView)
+{
+    Driver ui;
+    const QWidget& view = *ui.mainWindow().context().workspace.viewport();
+    ui.mainWindow().showNormal();
+    ui.mainWindow().resize(650, 480);
+    settle();
+    ui.menu("array"); // fits, but not where it would be centred
+    EXPECT_EQ(ui.window("Form7").geometry().bottomRight(), view.rect().bottomRight());
+    ui.menu("zaxis"); // too large
+    EXPECT_EQ(ui.window("Form1").pos(), QPoint(0, 0));
+    ui.menu("array"); // clear of the scroll bars, which there are now
+    EXPECT_EQ(ui.window("Form7").geometry().bottomRight(), view.rect().bottomRight());
+}
+
+TEST(MainWindow, FilesGoByTheNameThatWasTyped)
+{
+    Driver ui;
+    ui.menu("zaxis");
+    for (const QString name : {"dish 12\" feed.bmp", "\"quoted\"", "12\"", "$HOME", " blank "}) {
+        ui.answer(name);
+        ui.click("Form1.Graph1", Qt::RightButton);
+        EXPECT_TRUE(ui.exists(name)) << qPrintable(name);
+    }
+
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    const QString structure = ui.write("a 2\" wire.txt", "1 1 .05 1 0 0 0 0 0 0 1");
+    ui.clickAndChoose("Form19.Command1", "a 2\" wire.txt");
+    EXPECT_EQ(ui.text("Form19.Label20"), structure);
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+}
+
 TEST(MainWindow, SaveAsActsOnTheWindowNamedLast)
 {
     Driver ui;

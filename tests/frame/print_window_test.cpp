@@ -1,6 +1,26 @@
 #include "support/window_test.h"
 
 namespace lumeno::test {
+namespace {
+
+struct Ink {
+    int pixels = 0;
+    QRect bounds;
+};
+
+Ink inkOn(const QImage& page, bool (*counts)(QRgb))
+{
+    Ink ink;
+    for (int i = 0; i < page.width() * page.height(); ++i) {
+        if (const QPoint point(i % page.width(), i / page.width()); counts(page.pixel(point))) {
+            ++ink.pixels;
+            ink.bounds |= QRect(point, point);
+        }
+    }
+    return ink;
+}
+
+} // namespace
 
 struct Printing : testing::Test {
     void print(const QString& option, const QString& name)
@@ -14,18 +34,17 @@ struct Printing : testing::Test {
         return runTool("pdftotext", {ui.path(name), "-"}).output;
     }
 
-    /// Whether the page holds a strong red, which only the graphs use.
-    bool hasRed(const QString& name)
+    /// The page at 300 dots per inch.
+    QImage pageOf(const QString& name)
     {
-        runTool("pdftoppm", {"-r", "150", "-png", "-singlefile", ui.path(name), ui.path("page")});
-        const QImage page(ui.path("page.png"));
-        for (int i = 0; i < page.width() * page.height(); ++i) {
-            const QRgb pixel = page.pixel(i % page.width(), i / page.width());
-            if (qRed(pixel) > 240 && qGreen(pixel) < 60)
-                return true;
-        }
-        return false;
+        runTool("pdftoppm", {"-r", "300", "-singlefile", ui.path(name), ui.path("page")});
+        return QImage(ui.path("page.ppm"));
     }
+
+    /// A strong red, which only the graphs use.
+    static bool isRed(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) < 128; }
+
+    bool hasRed(const QString& name) { return inkOn(pageOf(name), isRed).pixels > 0; }
 
     QColor background(const QString& control) { return ui.get(control).palette().window().color(); }
 
@@ -36,15 +55,15 @@ TEST_F(Printing, EveryWindowPrintsInBothInksEvenIfItMustBeLoadedFirst)
 {
     using enum FormCode;
     const std::pair<FormCode, const char*> windows[] = {
-        {DipoleOnZ, "MaxZero-D"},     {ArrayData, "Generator"},
-        {ArrayGraphics, "2.41"},      {DipoleResults, "1.64"},
-        {DipoleHelp, "MaxZero-D"},    {GeneralHelp, "Sinusoidal"},
-        {ArrayDataHelp, "phase"},     {ArrayGraphicsHelp, "Back"},
-        {DataFiles, "DAINP"},         {DataFilesHelp, "1083"},
-        {DipoleInSpace, "Other"},     {ArrayMaxima, "180.00"},
-        {ZeroValues, "ph270"},        {Exit, "StartUp"},
-        {PlaneImage, "lum eno"},      {ShortDipoles, "1.761"},
-        {ShortDipolesHelp, "Simple"},
+        {DipoleOnZ, "MaxZero-D"},  {ArrayData, "Generator"},
+        {ArrayGraphics, "2.41"},   {DipoleResults, "1.64"},
+        {DipoleHelp, "MaxZero-D"}, {GeneralHelp, "Sinusoidal"},
+        {ArrayDataHelp, "phase"},  {ArrayGraphicsHelp, "Back"},
+        {DataFiles, "DAINP"},      {DataFilesHelp, "1083"},
+        {DipoleInSpace, "Other"},  {ArrayMaxima, "180.00"},
+        {ZeroValues, "ph270"},     {ZeroValues, "ξ"}, // as text, and so sharp
+        {Exit, "StartUp"},         {PlaneImage, "lum eno"},
+        {ShortDipoles, "1.761"},   {ShortDipolesHelp, "Simple"},
     };
     ui.menu("zaxis");
     ui.click("Form1.Command2");
@@ -58,7 +77,7 @@ TEST_F(Printing, EveryWindowPrintsInBothInksEvenIfItMustBeLoadedFirst)
         for (const QString option : {"Option1", "Option2"}) {
             ui.mainWindow().context().workspace.closeAll();
             ui.state().formCode = code;
-            const QString name = QString("%1-%2.pdf").arg(int(code)).arg(option);
+            const QString name = QString("%1-%2-%3.pdf").arg(int(code)).arg(text, option);
             print(option, name);
             EXPECT_TRUE(textOf(name).contains(text)) << name.toStdString();
             EXPECT_EQ(textOf(name).count('\f'), 1); // one page
@@ -86,6 +105,28 @@ TEST_F(Printing, MonochromeWhitensTheWindowAndBlackensOnlyThePrintedGraphs)
     for (const char* control : {"Form19", "Form19.Frame3", "Form19.Label20", "Form19.Option7"})
         EXPECT_EQ(background(control), Qt::white) << control;
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
+}
+
+TEST_F(Printing, AZoomViewFillsThePageWithLinesAsWideAsOnTheScreen)
+{
+    ui.menu("shortdip");
+    ui.click("Form19.Option5");
+    ui.click("Form19.Graph1");
+    ui.click("Form19.Picture3");
+    for (const char* graph : {"Form19.Graph1", "Form19.Graph2", "Form19.Graph3"})
+        ui.get(graph).hide();
+    print("Option2", "zoom.pdf");
+
+    // The only red is the circle, which on the screen is 410 pixels across and 3 wide.
+    const QImage page = pageOf("zoom.pdf");
+    const Ink circle = inkOn(page, isRed);
+    const double dotsPerPixel = circle.bounds.width() / 413.0;
+    EXPECT_NEAR(circle.pixels / (pi * 410 * dotsPerPixel * dotsPerPixel), 3, 0.3);
+    EXPECT_NEAR(circle.bounds.height(), circle.bounds.width(), 2);
+
+    const QRect window = inkOn(page, [](QRgb pixel) { return qGray(pixel) < 255; }).bounds;
+    const QSize margins = (page.size() - window.size()) / 2;
+    EXPECT_NEAR(std::min(margins.width(), margins.height()), 12 * 300 / 25.4, 5);
 }
 
 TEST_F(Printing, AReloadedResultWindowShowsWhatWasComputedLast)

@@ -1,6 +1,8 @@
 #include "planegraph/polar_graph.h"
 #include "support/window_test.h"
 
+#include <QScrollArea>
+
 namespace lumeno::test {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(ZoomView, StepsInAndOutAndDeletesItsFile)
     ui.click("Form14.Picture3", Qt::RightButton);
     EXPECT_FALSE(ui.isShown("Form14.Picture3"));
     EXPECT_FALSE(ui.exists("temp2.wmf"));
+}
+
+TEST(ZoomView, OpensInSightInAScrolledWindow)
+{
+    Driver ui;
+    ui.menu("zaxis");
+    ui.window("Form1").resize(500, 420);
+    auto* scroller = ui.window("Form1").findChild<QScrollArea*>();
+    scroller->ensureWidgetVisible(&ui.get("Form1.Graph2"));
+    ui.click("Form1.Graph2");
+    EXPECT_EQ(ui.get("Form1.Graph4").visibleRegion(), ui.get("Form1.Graph4").rect());
+
+    ui.mainWindow().setFixedSize(500, 450); // as on a desktop that does not maximise it
+    ui.menu("inspace");
+    ui.click("Form14.Graph3");
+    EXPECT_EQ(ui.get("Form14.Picture3").visibleRegion(), ui.get("Form14.Picture3").rect());
 }
 
 TEST(ZoomView, OtherClicksHideItAndKeepTheFileUntilTheWindowCloses)
