@@ -120,9 +120,29 @@ TEST(MutatedFiles, ViewerScene)
 {
     const auto antenna = readText(readGeometryFile, example("yagi_elements.txt"));
     abuse(geometryScene(antenna.geometry).viewerText, [](std::istream& stream) {
-        const viewer::Model model = viewer::readModel(stream);
+        const std::string text(std::istreambuf_iterator<char>(stream), {});
+        const viewer::Model model = readText(viewer::readModel, text);
+
+        // Read whole: no shape is dropped.
+        std::istringstream lines(text);
+        std::size_t shapes = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::erase_if(line, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+            shapes += line == "line" || line == "polygon";
+        }
+        EXPECT_EQ(model.shapes.size(), shapes);
+
+        // However wild its numbers, the model is fitted into the circle in the middle of the view.
         const auto camera = viewer::Camera::lookingFrom(model.viewpoint);
-        EXPECT_EQ(viewer::render(model, camera, 40, 30, 0.01).pixels.size(), 1200U);
+        const viewer::Image image = viewer::render(model, camera, 40, 30, 0.01);
+        int drawn = 0;
+        for (int i = 0; i < 40 * 30; ++i) {
+            if (image.pixels[i] != viewer::background) {
+                ASSERT_LT(std::hypot(i % 40 - 19.5, i / 40 - 14.5), 15.5);
+                ++drawn;
+            }
+        }
+        EXPECT_TRUE(drawn > 0 || std::ranges::none_of(model.shapes, &viewer::Shape::isLine));
     });
 }
 

@@ -27,7 +27,7 @@ public:
                 << ui_.write("silent.txt", "2\n1 0 1 0 0 0 0 1 0 0\n2 .5 0 0 0 0 0 1 0 0");
     }
 
-    ~Walker() { ui_.awaitPrograms(); }
+    ~Walker() { endPrograms(); }
 
     void step()
     {
@@ -37,12 +37,18 @@ public:
         else
             useWindow(static_cast<ChildWindow&>(chance(88) ? *windows.back() : *oneOf(windows)));
         settle();
-        ui_.takeMessages();
+        if (chance(10))
+            endPrograms();
     }
 
     void expectSoundWindows()
     {
-        static const QRegularExpression notANumber(R"(\b(nan|inf)\b)");
+        static const QRegularExpression notANumber(R"((?i)\b(nan|inf)\b)");
+        for (const Message& message : ui_.takeMessages()) {
+            ASSERT_FALSE(message.text.contains(notANumber)) << qPrintable(message.text);
+            trail << message.title;
+        }
+
         const auto isFinite = [](double value) { return std::isfinite(value); };
         for (const QMdiSubWindow* window : workspace().subWindowList()) {
             QStringList texts;
@@ -59,15 +65,26 @@ public:
             for (const PolarGraph* graph : window->findChildren<PolarGraph*>())
                 ASSERT_TRUE(std::ranges::all_of(graph->plot().curve, isFinite));
             visited.insert(window->objectName());
+            trail << window->objectName();
         }
         ASSERT_FALSE(QGuiApplication::overrideCursor());
     }
 
     QSet<QString> visited;
+    QStringList trail; ///< the messages and the open windows after each step
 
 private:
     Workspace& workspace() { return ui_.mainWindow().context().workspace; }
     bool chance(unsigned percent) { return random_() % 100 < percent; }
+
+    /// The viewers stay open until here. Ending in their own time, they would change the walk.
+    void endPrograms()
+    {
+        const QString gate = programs_.path() + "/end";
+        writeFile(gate, "");
+        ui_.awaitPrograms();
+        QFile::remove(gate);
+    }
 
     template <class T>
     T oneOf(const QList<T>& choices)
@@ -138,7 +155,10 @@ private:
     }
 
     std::mt19937 random_{unsigned(setting("LUMENO_SEED", 1))};
-    ScriptedPrograms programs_{R"(case "$*" in *+mvs*) cp "$snapshot" mview3d.png ;; esac)"};
+    ScriptedPrograms programs_{R"(
+echo read
+while [ -e "$0" ] && [ ! -e "$(dirname "$0")/end" ]; do sleep 0.02; done
+case "$*" in *+mvs*) cp "$snapshot" mview3d.png; echo saved ;; esac)"};
     Driver ui_{Driver::Start::Ready, programs_.path()};
     QStringList inputs_;
 };
@@ -154,7 +174,8 @@ TEST(RandomWalk, NeitherCrashesNorHangsNorShowsNaN)
         ASSERT_NO_FATAL_FAILURE(walk.expectSoundWindows()) << "after action " << i;
     }
     EXPECT_GE(walk.visited.size(), 10);
-    std::cout << actions << " actions in " << walk.visited.size() << " different windows\n";
+    std::cout << actions << " actions in " << walk.visited.size()
+              << " different windows, with the fingerprint " << qHash(walk.trail, 0) << '\n';
 }
 
 } // namespace lumeno::test

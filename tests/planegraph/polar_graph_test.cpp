@@ -39,8 +39,17 @@ TEST(PolarGraph, DrawsRaysAndCurveInThePlanesColours)
 TEST(PolarGraph, WildValuesStayOnThePage)
 {
     PolarGraph graph(nullptr, "Graph1", {0, 0, 3120, 3120});
-    graph.plotPlane(Plane::YOZ, {1e38, -1e38, NAN, INFINITY, -INFINITY, 0.5}, {.markers = true});
-    EXPECT_FALSE(graph.grab().isNull());
+    graph.setLineWidth(4);
+    graph.plotPlane(Plane::YOZ, {1e38, -1e38, NAN, INFINITY, -INFINITY, 0.5, 0, 0},
+                    {.markers = true});
+
+    // What is too large runs to the edge, and what is negative or no number stays at the centre.
+    const QImage image = graph.grab().toImage();
+    EXPECT_EQ(colourAt(image, 0, 0.98), colours::lightBlue);
+    EXPECT_EQ(colourAt(image, 135, 1.3), colours::lightBlue);
+    EXPECT_EQ(colourAt(image, 225, 0.3), colours::lightBlue);
+    for (const int degrees : {45, 90, 180, 225, 270})
+        EXPECT_NE(colourAt(image, degrees, 0.6), colours::lightBlue) << degrees;
     EXPECT_FALSE(QString(graph.scalablePicture()).contains(QRegularExpression(R"(nan|inf\b|e\+)")));
 }
 

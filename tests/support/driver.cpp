@@ -110,7 +110,7 @@ void Driver::activate(const QString& form)
 void Driver::click(const QString& name, Qt::MouseButton button)
 {
     activate(name.section('.', 0, 0));
-    QWidget& control = find(name);
+    QWidget& control = shown(name);
     QTest::mouseClick(&control, button, {}, {8, control.height() / 2});
     settle();
 }
@@ -118,7 +118,7 @@ void Driver::click(const QString& name, Qt::MouseButton button)
 void Driver::type(const QString& name, const QString& text)
 {
     activate(name.section('.', 0, 0));
-    auto& box = get<QLineEdit>(name);
+    auto& box = shown<QLineEdit>(name);
     box.setFocus();
     box.selectAll();
     if (text.isEmpty())
@@ -142,12 +142,18 @@ void Driver::clickAndChoose(const QString& name, const QString& text)
 
 QString Driver::text(const QString& name) const
 {
-    return find(name).property("text").toString();
+    return shown(name).property("text").toString();
+}
+
+bool Driver::isShown(const QString& name) const
+{
+    const QWidget& control = find(name);
+    return !control.isHidden() && control.isVisibleTo(window(name.section('.', 0, 0)).surface());
 }
 
 QString Driver::cell(const QString& grid, int row, int column) const
 {
-    return get<QTableView>(grid).model()->index(row, column).data().toString();
+    return shown<QTableView>(grid).model()->index(row, column).data().toString();
 }
 
 QStringList Driver::column(const QString& grid, int column) const

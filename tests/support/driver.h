@@ -25,7 +25,8 @@ struct Message {
 };
 
 /// Runs Lumeno in this process, in a fresh working directory, and uses it as a person would.
-/// Controls are named "Form1.Text1"; a name that is not there throws.
+/// Controls are named "Form1.Text1". A name that is not there throws, and so does using or reading
+/// a control that is hidden.
 class Driver : public QObject {
     Q_OBJECT
 
@@ -55,6 +56,15 @@ public:
         return dynamic_cast<Control&>(find(name));
     }
 
+    /// The same for a control that the user must be able to see.
+    template <class Control = QWidget>
+    Control& shown(const QString& name) const
+    {
+        if (!isShown(name))
+            throw std::runtime_error(name.toStdString() + " is hidden");
+        return get<Control>(name);
+    }
+
     QAction& action(const QString& name) const;
     void menu(const QString& name);
     void activate(const QString& form);
@@ -69,7 +79,7 @@ public:
 
     QString text(const QString& name) const;
     bool isEnabled(const QString& name) const { return find(name).isEnabled(); }
-    bool isShown(const QString& name) const { return !find(name).isHidden(); }
+    bool isShown(const QString& name) const;
     QString cell(const QString& grid, int row, int column) const;
     QStringList column(const QString& grid, int column) const;
 
