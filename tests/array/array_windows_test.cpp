@@ -1,4 +1,6 @@
 #include "planegraph/polar_graph.h"
+#include "support/lopsided.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -39,6 +41,56 @@ TEST_F(ArrayWindows, LeadFromTheDataToTheMaximaAndBack)
     ui.click("Form6.Command1");
     EXPECT_FALSE(ui.isOpen("Form6"));
     EXPECT_TRUE(ui.mainWindow().context().workspace.isInFront(&ui.window("Form7")));
+}
+
+TEST_F(ArrayWindows, ATypedArrayReachesEveryGraphPictureAndFigure)
+{
+    struct Row {
+        Pattern pattern;
+        PerPlane<const char*> graphs;
+        QString directivity, max2d, max3d;
+    };
+    const Row rows[] = {
+        {lopsided::factor, {"Graph1", "Graph4", "Graph5"}, "Label4", "Label6", "Label8"},
+        {lopsided::generator, {"Graph2", "Graph6", "Graph8"}, "Label3", "Label11", "Label12"},
+        {lopsided::total, {"Graph3", "Graph7", "Graph9"}, "Label5", "Label2", "Label4"}};
+    const auto figure = [&](const QString& label) { return ui.text(label).toDouble(); };
+
+    lopsided::showArray(ui);
+    for (const Row& row : rows) {
+        expectGraphs(ui, "Form6", row.pattern, row.graphs);
+        expectZoomViews(ui, "Form6", "Picture8", row.pattern, row.graphs);
+        EXPECT_NEAR(figure("Form6." + row.directivity), beamOf(row.pattern, 0.5).directivity,
+                    0.007);
+    }
+    EXPECT_NEAR(figure("Form6.Label13"), 10 * std::log10(figure("Form6.Label5")) - 2.15, 0.01);
+
+    ui.click("Form6.Command4");
+    for (const Row& row : rows) {
+        EXPECT_NEAR(figure("Form17." + row.max2d), fullScale(row.pattern, 1200), 0.0051);
+        EXPECT_NEAR(figure("Form17." + row.max3d), beamOf(row.pattern, 5).field, 0.0051);
+    }
+    // cos ξ = (72° m + 50°) / 252°, with the main maximum at m = 0
+    EXPECT_THAT(ui.column("Form17.MSFlexGrid1", 1).mid(1),
+                ElementsAre("39.66", "61.04", "95.01", "111.90", "131.20", "160.81"));
+    EXPECT_THAT(ui.column("Form17.MSFlexGrid2", 1).mid(1), ElementsAre("78.56"));
+}
+
+TEST_F(ArrayWindows, EachAxisOptionGivesItsOwnDirection)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Option1", "Option8", "1 0 0"},    {"Option2", "Option7", "0 1 0"},
+        {"Option9", "Option12", "-1 0 0"},  {"Option10", "Option13", "0 -1 0"},
+        {"Option11", "Option14", "0 0 -1"}, {"Option3", "Option6", "0 0 1"}};
+    const auto boxes = [&](const char* x, const char* y, const char* z) {
+        return ui.text(x) + ' ' + ui.text(y) + ' ' + ui.text(z);
+    };
+    for (const auto& [ofGenerator, ofArray, direction] : cases) {
+        ui.click("Form7." + ofGenerator);
+        ui.click("Form7." + ofArray);
+        EXPECT_EQ(boxes("Form7.Text2", "Form7.Text3", "Form7.Text4"), direction);
+        EXPECT_EQ(boxes("Form7.Text8", "Form7.Text7", "Form7.Text6"), direction);
+    }
 }
 
 TEST_F(ArrayWindows, MaximaWindowAlwaysShowsTheLastComputation)

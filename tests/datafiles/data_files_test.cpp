@@ -49,21 +49,28 @@ TEST(PlaneFile, MeasuredValuesLieNineDegreesApart)
     PerPlane<PlaneTable> tables;
     tables[Plane::XOY][0] = 1;  // +x
     tables[Plane::YOZ][10] = 1; // +y
+    tables[Plane::ZOX][5] = 1;  // between +z and +x
     const PerPlane<Curve> curves = tableCurves(tables, true);
     ASSERT_EQ(curves[Plane::XOY].size(), 40U);
     EXPECT_EQ(curves[Plane::XOY][225 / 9], 1);
     EXPECT_EQ(curves[Plane::YOZ][0], 1);
+    EXPECT_EQ(curves[Plane::ZOX][135 / 9], 1);
     EXPECT_EQ(tableCurves(tables, false)[Plane::YOZ][80], 1);
 }
 
 TEST(PointFile, KeepsLinesAsTextAndClosesEachRing)
 {
-    const std::string ring = "  1 -2e-1\t.30 , \r\n" + repeated("0 0 0\n", 71) + "] anything\n";
-    const auto points = readText(readPointFile, repeated(ring, 37) + "not read");
+    const auto line = [](int k) { return "0 0 " + std::to_string(k); };
+    std::string text = "  1 -2e-1\t.30 , \r\n";
+    for (int k = 1; k < 2701; ++k)
+        text += (k % 73 == 72 ? "] anything" : line(k)) + '\n';
+
+    const auto points = readText(readPointFile, text + "not read");
     ASSERT_EQ(points.size(), 2701U);
     EXPECT_EQ(points[0], "  1 -2e-1\t.30 , ");
-    EXPECT_EQ(points[1], "0 0 0");
-    EXPECT_EQ(points[2700], points[0]);
+    EXPECT_EQ(points[72], points[0]);
+    for (int k = 73; k < 2701; ++k)
+        ASSERT_EQ(points[k], line(k % 73 == 72 ? k - 72 : k));
 }
 
 TEST(PointFile, RefusesAnythingButThreeNumbers)
@@ -88,8 +95,16 @@ TEST(GeometryFile, WiresAreScaledAndCarryTheirSource)
         EXPECT_EQ(file.geometry.source, (Point{0, 0, 1}));
         EXPECT_EQ(file.antId + file.anTitle, "");
     }
-    EXPECT_EQ(readText(readGeometryFile, twoNodes + "1\n1,1,2\n1").geometry.source,
-              (Point{0, 0, -1}));
+}
+
+TEST(GeometryFile, SourceNumbersRunOverTheStartsAndThenTheEnds)
+{
+    const std::string wires = "4\n1,1,0,2\n2,0,-4,1\n3,3,2,0\n4,-2,1,3\n3\n1,2,1\n2,3,4\n3,4,2\n";
+    const Point nodes[] = {{0.25, 0, 0.5}, {0, -1, 0.25}, {0.75, 0.5, 0}, {-0.5, 0.25, 0.75}};
+    for (int source = 1; const int node : {2, 3, 4, 1, 4, 2}) {
+        const GeometryFile file = readText(readGeometryFile, wires + std::to_string(source++));
+        EXPECT_EQ(file.geometry.source, nodes[node - 1]) << source - 1;
+    }
 }
 
 TEST(GeometryFile, BlanksSplitNumbersButNotTexts)

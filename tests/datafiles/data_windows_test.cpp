@@ -1,4 +1,6 @@
 #include "planegraph/polar_graph.h"
+#include "support/lopsided.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 #include <QRadioButton>
@@ -44,6 +46,36 @@ TEST_F(DataWindows, APatternFileIsDrawnSavedAndShownAsOneImage)
     EXPECT_FALSE(ui.window("Form13").isMinimized());
     EXPECT_FALSE(ui.isEnabled("Form13.Command1"));
     EXPECT_EQ(ui.cell("Form13.MSFlexGrid1", 61, 3), "0.816");
+}
+
+TEST_F(DataWindows, EachPlaneOfAFileReachesItsOwnGraphTableAndPictures)
+{
+    const Pattern& field = lopsided::structure;
+    const double peak = fullScale(field, 360);
+    QByteArray file;
+    for (const Plane plane : mainPlanes) {
+        for (int degrees = 0; degrees <= 360; ++degrees)
+            file += QByteArray::number(field(inTable(plane, degrees)) / peak, 'f', 7) + '\n';
+    }
+    readPlanes(ui.write("in/planes.txt", file));
+    expectGraphs(ui, "Form16", field);
+    for (const Plane plane : mainPlanes) {
+        for (const char* extension : {".bmp", ".gif"}) {
+            const QString name = QString(planeName(plane)).toLower() + extension;
+            expectPicture(QImage(ui.path("in/" + name)), plane, field);
+        }
+    }
+
+    expectTable(ui, "Form13", field);
+    expectGraphs(ui, "Form13", field);
+    expectZoomViews(ui, "Form13", "Picture3", field);
+}
+
+TEST_F(DataWindows, AConverterThatFailsGetsAMessage)
+{
+    QDir().mkdir(ui.path("yoz.gif"));
+    readPlanes(ui.copyExample("example.txt"));
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("yoz.gif")));
 }
 
 TEST_F(DataWindows, TheWayBackFromTheImageIsNotCoveredByAMaximisedWindow)

@@ -55,6 +55,22 @@ TEST_F(DipoleOnZWindow, ShowsTextbookDirectivities)
     EXPECT_EQ(ui.cell("Form2.MSFlexGrid2", 1, 1), "4.9 E-4"); // 1 − cos(0.01π)
 }
 
+TEST_F(DipoleOnZWindow, ATypedLengthReachesEveryGraphTableAndPicture)
+{
+    const Pattern dipole = dipoleAlong({0, 0, 1}, 1.7);
+    ui.enter("Form1.Text1", "1.7");
+    expectGraphs(ui, "Form1", dipole);
+    expectTable(ui, "Form1", dipole);
+    expectZoomViews(ui, "Form1", "Graph4", dipole);
+
+    ui.answer(ui.path("plane.bmp"));
+    ui.click("Form1.Graph3", Qt::RightButton);
+    expectPicture(QImage(ui.path("plane.bmp")), Plane::ZOX, dipole);
+    ui.click("Form1.Graph2");
+    ui.click("Form1.Graph4");
+    expectPicture(ui.shown("Form1.Picture3").grab().toImage(), Plane::YOZ, dipole);
+}
+
 TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
 {
     ui.enter("Form1.Text1", "2.0");
@@ -63,6 +79,7 @@ TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
     ui.click("Form1.Command2");
     EXPECT_THAT(ui.column("Form2.MSFlexGrid1", 1), ElementsAre("theta", "0.00", "90.00", "180.00"));
     EXPECT_THAT(ui.column("Form2.MSFlexGrid2", 0), ElementsAre("theta", "57", "123"));
+    EXPECT_THAT(ui.column("Form2.MSFlexGrid2", 1), ElementsAre("Max", "2.34", "2.34"));
     EXPECT_EQ(ui.cell("Form2.MSFlexGrid3", 0, 1), "2.53");
 
     ui.type("Form1.Text1", "0.7"); // without Enter
@@ -169,6 +186,42 @@ TEST_F(DipoleOnZWindow, RightClickSavesABitmapOrSaysWhyNot)
     EXPECT_EQ(readFile(ui.path("plane.bmp")), saved);
 }
 
+TEST_F(DipoleInSpaceWindow, ATypedDipoleReachesEveryGraphTablePictureAndZero)
+{
+    typeDirection("0.48", "-0.6");
+    ui.click("Form14.Check2");
+    ui.enter("Form14.Text1", "2.7");
+    const Vec3 axis{0.48, -0.6, -0.64};
+    const Pattern dipole = dipoleAlong(axis, 2.7);
+    expectGraphs(ui, "Form14", dipole);
+    expectTable(ui, "Form14", dipole);
+    expectZoomViews(ui, "Form14", "Picture3", dipole);
+
+    ui.click("Form14.Command1");
+    const auto expectZeros = [&](const QList<int>& columns, Plane plane, int sense, int last) {
+        const auto numerator = [&](double degrees) {
+            return std::cos(2.7 * pi * dot(axis, inTable(plane, sense * degrees))) -
+                   std::cos(2.7 * pi);
+        };
+        std::vector<double> signChanges;
+        for (double degrees = 0; degrees < last; degrees += 0.01) {
+            if (numerator(degrees) * numerator(degrees + 0.01) < 0)
+                signChanges.push_back(degrees + 0.005);
+        }
+        std::vector<double> listed;
+        for (const int column : columns) {
+            for (const QString& cell : ui.column("Form15.MSFlexGrid2", column).mid(2).filter("."))
+                listed.push_back(cell.toDouble());
+        }
+        EXPECT_THAT(listed, testing::Pointwise(testing::DoubleNear(0.011), signChanges));
+    };
+    expectZeros({0, 1}, Plane::XOY, +1, 360);
+    expectZeros({2}, Plane::YOZ, +1, 180);
+    expectZeros({3}, Plane::YOZ, -1, 180);
+    expectZeros({4}, Plane::ZOX, +1, 180);
+    expectZeros({5}, Plane::ZOX, -1, 180);
+}
+
 TEST_F(DipoleInSpaceWindow, DerivesZAndFollowsItsSign)
 {
     typeDirection("0.6", "0.5");
@@ -206,6 +259,7 @@ TEST_F(DipoleInSpaceWindow, TheKeyboardAloneEntersADirection)
         QTest::keyClick(focused(), Qt::Key_Return);
     };
     ui.click("Form14.Option6");
+    expectGraphs(ui, "Form14", dipoleAlong({0, 1, 0}, 0.5));
     ui.get("Form14.Option6").setFocus();
     QTest::keyClick(focused(), Qt::Key_Down);
     settle();

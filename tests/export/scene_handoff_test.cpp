@@ -1,3 +1,5 @@
+#include "support/lopsided.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 namespace lumeno::test {
@@ -16,7 +18,8 @@ constexpr char saveSnapshot[] =
 } // namespace
 
 struct Export : testing::Test {
-    void letViewer(const char* command) { ui.write("viewer.do", command); }
+    QString output(const QString& name) const { return ui.path(folder + name); }
+    void letViewer(const char* command) { ui.write(folder + "viewer.do", command); }
 
     /// Lets the user save a snapshot, and checks all that an export must leave.
     void finish(const QString& scene, const QString& jpeg)
@@ -29,70 +32,133 @@ struct Export : testing::Test {
                                         "Save PNG Bitmap  =  " +
                                             jpeg + "  ",
                                         QMessageBox::Warning}));
-        EXPECT_EQ(imageFormat(ui.path(jpeg)), "JPEG");
-        EXPECT_TRUE(readFile(ui.path(scene + ".htm")).contains('"' + scene.toUtf8() + ".wrl\""));
-        EXPECT_FALSE(ui.exists("tsd.ts") || ui.exists("tsg.ts"));
+        EXPECT_EQ(imageFormat(output(jpeg)), "JPEG");
+        EXPECT_TRUE(readFile(output(scene + ".htm")).contains('"' + scene.toUtf8() + ".wrl\""));
+        EXPECT_FALSE(ui.exists(folder + "tsd.ts") || ui.exists(folder + "tsg.ts"));
 
-        EXPECT_TRUE(readFile(ui.path(scene + ".wrl")).startsWith("\x1F\x8B"));
-        const ToolResult vrml = runTool("tovrmlx3d", {ui.path(scene + ".wrl")});
+        EXPECT_TRUE(readFile(output(scene + ".wrl")).startsWith("\x1F\x8B"));
+        const ToolResult vrml = runTool("tovrmlx3d", {output(scene + ".wrl")});
         EXPECT_EQ(vrml.status, 0);
         EXPECT_EQ(vrml.errors, "");
-        QFile::remove(ui.path(jpeg));
+        QFile::remove(output(jpeg));
     }
 
-    QString unpacked(const QString& name) { return runTool("zcat", {ui.path(name)}).output; }
+    QString unpacked(const QString& name) { return runTool("zcat", {output(name)}).output; }
+
+    /// That the geometry scenes hold just those wires, each given as its two ends.
+    void expectWires(const std::vector<double>& coordinates)
+    {
+        const auto numbersIn = [](const QString& text) {
+            std::vector<double> numbers;
+            for (const auto& match : QRegularExpression(R"(-?[.\d]+\b)").globalMatch(text))
+                numbers.push_back(match.captured().toDouble());
+            return numbers;
+        };
+        const QString vrml = unpacked("geo.wrl").section("point   [", -1);
+        const std::vector<double> points = numbersIn(vrml.section(']', 0, 0));
+        std::vector<double> inVrml;
+        for (const double index : numbersIn(vrml.section("coordIndex", 1))) {
+            for (int i = 0; i < 3 && index >= 0; ++i)
+                inVrml.push_back(points.at(3 * std::size_t(index) + i));
+        }
+
+        QString lines = QString(readFile(output("seen-tsg.ts"))).section("\r\n", 150);
+        lines.remove(QRegularExpression("color\r\n.*"));
+        const auto same = testing::Pointwise(testing::DoubleNear(1e-5), coordinates);
+        EXPECT_THAT(inVrml, same);
+        EXPECT_THAT(numbersIn(lines), same);
+    }
 
     void allInOne()
     {
         ui.click("Form19.Command6");
-        ui.clickAndChoose("Form19.Command7", ui.copyExample("endfire_structure.txt"));
+        ui.clickAndChoose("Form19.Command7", ui.copyExample("endfire_structure.txt", folder));
     }
 
     ScriptedPrograms programs{viewerScript};
     Driver ui{Driver::Start::Ready, programs.path()};
+    QString folder; ///< where the exports are expected, within the working directory
 };
 
 TEST_F(Export, EachArrayButtonWritesItsOwnPattern)
 {
-    const QString bystanders[] = {ui.write("my_tsd.tsv", "data"), ui.write("total.wrl.gz", "data")};
-    ui.menu("array");
-    ui.click("Form7.Command1");
+    folder = "out/";
+    const QString bystanders[] = {ui.write("out/my_tsd.tsv", "data"),
+                                  ui.write("out/total.wrl.gz", "data")};
+    lopsided::showArray(ui);
     ui.menu("shortdip"); // has a pattern of its own
 
-    // At θ = 60° the generator is 0.816 and the array factor 0.707.
-    const std::tuple<QString, QString, QString> cases[] = {{"Command3", "total", " .5 "},
-                                                           {"Command5", "factor.1", " .612 "},
-                                                           {"Command6", "the element", " .707 "}};
-    for (const auto& [button, name, x] : cases) {
-        ui.clickAndChoose("Form6." + button, ui.path(name));
+    const std::tuple<QString, QString, Pattern> cases[] = {
+        {"Command3", "total", lopsided::total},
+        {"Command5", "factor.1", lopsided::factor},
+        {"Command6", "the element", lopsided::generator}};
+    for (const auto& [button, name, pattern] : cases) {
+        ui.clickAndChoose("Form6." + button, output(name));
         finish(name, "lua.jpg");
-        EXPECT_TRUE(unpacked(name + ".wrl").split("\r\n")[144 + 12 * 73].startsWith(x));
+        expectScenes(output(name + ".wrl"), output("seen-tsd.ts"), pattern);
         EXPECT_FALSE(ui.isEnabled("Form6." + button));
     }
-    EXPECT_TRUE(readFile(ui.path("arguments.log")).startsWith("-mvfile tsd.ts +mvs -mvts 0.01\n"));
+    EXPECT_TRUE(readFile(output("arguments.log")).startsWith("-mvfile tsd.ts +mvs -mvts 0.01\n"));
     for (const QString& path : bystanders)
         EXPECT_EQ(readFile(path), "data");
 }
 
-TEST_F(Export, DataFilesBecomeScenes)
+TEST_F(Export, AStructureBecomesScenesBesideItsFile)
 {
-    ui.menu("bydata");
-    ui.clickAndChoose("Form13.Command3", ui.write("bad.txt", "0 0 0,\n] Script {\n"));
-    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("Line 2")));
-    EXPECT_FALSE(ui.exists("da.wrl"));
-    ui.clickAndChoose("Form13.Command3", ui.copyExample("cardioid_points.txt"));
+    folder = "in/";
+    lopsided::showStructure(ui);
+    ui.click("Form19.Command5");
     finish("da", "da.jpg");
+    expectScenes(output("da.wrl"), output("seen-tsd.ts"), lopsided::structure);
 
-    for (const QString file : {"square_loop_wires.txt", "yagi_elements.txt"}) {
+    ui.click("Form19.Command4");
+    finish("geo", "geo.jpg");
+    expectWires({1.7, -4, 0.6, 2.3, -4, 1.4,         // scaled by 20, so that
+                 -3, 2.084, 3.712, -3, 1.916, 4.288, // the longest dipole
+                 -0.32, 5.76, -2, 0.32, 6.24, -2});  // spans one unit
+    EXPECT_THAT(QDir(ui.path("")).entryList(QDir::Files), IsEmpty());
+}
+
+TEST_F(Export, DataFilesBecomeScenesBesideThem)
+{
+    folder = "points/";
+    ui.menu("bydata");
+    ui.clickAndChoose("Form13.Command3", ui.write("points/bad.txt", "0 0 0,\n] Script {\n"));
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("Line 2")));
+    EXPECT_FALSE(ui.exists("points/da.wrl"));
+
+    const double peak = beamOf(lopsided::structure, 5).field;
+    QString points;
+    for (int k = 0; k < 37 * 73; ++k) {
+        const Vec3 direction = directionAt(toRadians(k / 73 * 5), toRadians(k % 73 * 5));
+        const auto [x, y, z] = direction * (lopsided::structure(direction) / peak);
+        points += QString::asprintf("%.4f %.4f %.4f,\n", x, y, z);
+    }
+    ui.clickAndChoose("Form13.Command3", ui.write("points/surface.txt", points.toUtf8()));
+    finish("da", "da.jpg");
+    expectScenes(output("da.wrl"), output("seen-tsd.ts"), lopsided::structure);
+
+    folder = "antenna/";
+    const auto exportGeometry = [&](const QByteArray& file, bool withSource) {
         ui.click("Form13.Command4");
-        ui.click("Form13.Check1");
-        ui.clickAndChoose("Form13.Command5", ui.copyExample(file));
+        if (withSource)
+            ui.click("Form13.Check1");
+        ui.clickAndChoose("Form13.Command5", ui.write("antenna/geometry.txt", file));
         ui.click("Form13.Command6");
         finish("geo", "geo.jpg");
-        EXPECT_EQ(unpacked("geo.wrl").contains("radius  0.03"), file.contains("wires"));
         EXPECT_FALSE(ui.isEnabled("Form13.Command6"));
-    }
-    EXPECT_TRUE(readFile(ui.path("arguments.log")).endsWith("-mvfile tsg.ts -mvts 0.01\n"));
+        return unpacked("geo.wrl");
+    };
+    const QByteArray wires = "3\n1, 1, 0, 2\n2, 0, -4, 1\n3, 3, 2, 0\n2\n1, 2, 1\n2, 3, 2\n2\n";
+    EXPECT_FALSE(exportGeometry(wires, false).contains("radius  0.03"));
+    EXPECT_TRUE(exportGeometry(wires, true).contains("translation  .75   .5   0 "));
+    expectWires({0, -1, 0.25, 0.25, 0, 0.5, 0.75, 0.5, 0, 0, -1, 0.25});
+    EXPECT_FALSE(
+        exportGeometry("ID\nTitle\n1\ne, 1, 2, 3, 4, -8, 2\n", true).contains("radius  0.03"));
+    expectWires({0, 4, 2.5, 1, 2, 3, 1, 2, 3, 2, 0, 3.5});
+
+    EXPECT_TRUE(readFile(output("arguments.log")).endsWith("-mvfile tsg.ts -mvts 0.01\n"));
+    EXPECT_THAT(QDir(ui.path("")).entryList(QDir::Files), IsEmpty());
 }
 
 TEST_F(Export, BuiltInDipoleGoesToTheWorkingDirectoryAndNotThroughLinks)
@@ -115,16 +181,28 @@ TEST_F(Export, WaitsInTheBackgroundAndIgnoresAnOldSnapshot)
 {
     ui.write("mview3d.png", readFile(programs.path() + "/snapshot.png"));
     ui.menu("shortdip");
+    letViewer("echo read; while [ -e viewer.do ]; do sleep 0.02; done");
     ui.click("Form19.Command5");
     ui.takeMessages();
+
+    // The viewer has spoken, so the export has had its occasion to look for a snapshot.
+    const auto* viewer = ui.mainWindow().findChild<QProcess*>();
+    ASSERT_TRUE(eventually([&] { return viewer->bytesAvailable() > 0; }));
     EXPECT_FALSE(ui.isEnabled("Form19.Command5"));
     ui.click("Form19.Command4");
-    EXPECT_EQ(ui.takeMessages().size(), 1U);
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(testing::Field(&Message::title, "Export in Progress")));
     EXPECT_FALSE(ui.exists("geo.wrl"));
 
-    letViewer("exit"); // closed without a snapshot
+    ui.write("mview3d.png", readFile(ui.path("mview3d.png")) + ' '); // saved by another viewer
+    QFile::remove(ui.path("viewer.do")); // and this one is closed without a snapshot
     ui.awaitPrograms();
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
+
+    letViewer("exit"); // so is one that reports nothing
+    ui.click("Form19.Command5");
+    ui.awaitPrograms();
+    EXPECT_EQ(ui.takeMessages().size(), 1U);
     EXPECT_FALSE(ui.exists("da.jpg"));
 
     QFile::remove(ui.path("viewer.do"));
@@ -210,10 +288,11 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
     letViewer("echo out of order >&2; exit 3");
     EXPECT_THAT(tryExport(), failureWith("mathview3d", "out of order"));
 
-    letViewer(saveSnapshot);
+    letViewer(R"(cp "$snapshot" mview3d.png)"); // and ends without a report
     QDir().mkdir(ui.path("da.jpg"));
     EXPECT_THAT(tryExport(), failureWith("lm", "da.jpg"));
 
+    letViewer(saveSnapshot);
     programs.remove("lm");
     EXPECT_THAT(tryExport(), failureWith("lm", "missing"));
     EXPECT_TRUE(ui.exists("mview3d.png"));
@@ -225,25 +304,26 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
 
 TEST_F(Export, AllInOneOpensBothPagesAndClearWaitsForTheViewers)
 {
+    folder = "in/";
     ui.menu("shortdip");
     allInOne();
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
-    EXPECT_THAT(ui.openedPages, ElementsAre(ui.path("geo.htm"), ui.path("da.htm")));
+    EXPECT_THAT(ui.openedPages, ElementsAre(output("geo.htm"), output("da.htm")));
     EXPECT_EQ(ui.cell("Form19.MSFlexGrid1", 91, 2), "1.000");
     EXPECT_FALSE(ui.isEnabled("Form19.Command7"));
 
     ui.click("Form19.Command6"); // before the viewers have read anything
     letViewer("echo read");
     ui.awaitPrograms();
-    EXPECT_TRUE(ui.exists("seen-tsg.ts") && ui.exists("seen-tsd.ts"));
-    EXPECT_FALSE(ui.exists("tsg.ts") || ui.exists("tsd.ts") || ui.exists("da.jpg"));
+    EXPECT_TRUE(ui.exists("in/seen-tsg.ts") && ui.exists("in/seen-tsd.ts"));
+    EXPECT_FALSE(ui.exists("in/tsg.ts") || ui.exists("in/tsd.ts") || ui.exists("in/da.jpg"));
 
     allInOne();
     ui.awaitPrograms();
-    ui.write("tsd.ts", "somebody else's by now");
+    ui.write("in/tsd.ts", "somebody else's by now");
     ui.click("Form19.Command6");
-    EXPECT_FALSE(ui.exists("tsg.ts"));
-    EXPECT_TRUE(ui.exists("tsd.ts"));
+    EXPECT_FALSE(ui.exists("in/tsg.ts"));
+    EXPECT_TRUE(ui.exists("in/tsd.ts"));
 }
 
 TEST(SlowViewer, ReadsItsOwnSceneBeforeTheNextExportReplacesIt)

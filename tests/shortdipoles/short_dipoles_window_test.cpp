@@ -1,4 +1,6 @@
 #include "planegraph/polar_graph.h"
+#include "support/lopsided.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 #include <QLineEdit>
@@ -75,6 +77,34 @@ TEST_F(ShortDipolesWindow, EvaluatesAFileAtTheChosenFrequency)
     ui.click("Form19.Command2");
     EXPECT_THAT(figures(), ElementsAre("3.000", "4.771", "2.621", "0.200", "90.0", "90.0"));
     EXPECT_FALSE(ui.isEnabled("Form19.Command2"));
+}
+
+TEST_F(ShortDipolesWindow, AFileReachesEveryGraphTablePictureAndFigure)
+{
+    const Pattern& field = lopsided::structure;
+    lopsided::showStructure(ui);
+    expectGraphs(ui, "Form19", field);
+    expectTable(ui, "Form19", field);
+    expectZoomViews(ui, "Form19", "Picture3", field);
+
+    const Beam beam = beamOf(field, 1);
+    const double dBi = 10 * std::log10(beam.directivity);
+    const double expected[] = {beam.directivity,       dBi,        dBi - 2.15,
+                               fullScale(field, 1200), beam.theta, beam.phi};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(figures()[i].toDouble(), expected[i], 0.00051) << i;
+
+    for (int number = 1; const Plane plane : mainPlanes) {
+        const QString name = ui.path(planeName(plane));
+        ui.answer(name + " by click.bmp");
+        ui.click(QString("Form19.") + graphNames[plane], Qt::RightButton);
+        expectPicture(QImage(name + " by click.bmp"), plane, field);
+
+        ui.answer(QString::number(number++));
+        ui.answer(name + " by menu.bmp");
+        ui.menu("mnsave");
+        expectPicture(QImage(name + " by menu.bmp"), plane, field);
+    }
 }
 
 TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)

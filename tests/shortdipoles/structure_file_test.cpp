@@ -25,15 +25,15 @@ std::string withSecond(const std::string& record)
 TEST(StructureFile, ReadsItemsHoweverTheyAreLaidOut)
 {
     for (const char* text :
-         {"1\n1, 0.05, 2, -180, 3, 0, -2.5E-1, 0, 0, 0.9995\nnot read",
-          "0.1D+01,\n1, 0.5D-01, 2, -1.8d2, 3, 0.37-999, -.25, \r\n0, 0, 0.9995,\n",
-          "\xEF\xBB\xBF 1.4\r\n1.0\t.05 2\r\n-180 , +3,,-.25\r\n0\r\n\r\n.9995"}) {
+         {"1\n1, 0.05, 2, -180, 3, 0, -2.5E-1, -0.6, 0, 0.7995\nnot read",
+          "0.1D+01,\n1, 0.5D-01, 2, -1.8d2, 3, 0.37-999, -.25, \r\n-0.6, 0, 0.7995,\n",
+          "\xEF\xBB\xBF 1.4\r\n1.0\t.05 2\r\n-180 , +3,,-.25\r\n-.6\r\n\r\n.7995"}) {
         const DipoleStructure structure = readText(atOneMetre, text);
         ASSERT_EQ(structure.dipoles.size(), 1U);
         const auto [length, current, phase, centre, axis] = structure.dipoles[0];
         EXPECT_EQ(std::tuple(length, current, phase), std::tuple(0.05, 2, -180));
         EXPECT_EQ(centre, (Vec3{3, 0, -0.25}));
-        EXPECT_EQ(axis, (Vec3{0, 0, 0.9995}));
+        EXPECT_EQ(axis, (Vec3{-0.6, 0, 0.7995}));
     }
 }
 

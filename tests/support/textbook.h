@@ -3,6 +3,7 @@
 // The textbook's formulas in their plainest form, sharing no code with the program's.
 
 #include "array/array_factor.h"
+#include "shared/patterns.h"
 
 #include <complex>
 
@@ -30,6 +31,56 @@ inline double phasorSum(const LinearArray& array, double cosine)
     for (int n = 0; n < array.sources; ++n)
         sum = sum * step + 1.0;
     return std::abs(sum);
+}
+
+inline Pattern factorOf(const LinearArray& array)
+{
+    return [=](Vec3 direction) { return phasorSum(array, dot(direction, array.axis)); };
+}
+
+inline Pattern product(const Pattern& a, const Pattern& b)
+{
+    return [=](Vec3 direction) { return a(direction) * b(direction); };
+}
+
+/// Of the sum of the currents, each with the phase of its path, the part square to the direction.
+inline Pattern fieldOf(const std::vector<ShortDipole>& dipoles, double wavelength)
+{
+    return [=](Vec3 r) {
+        Vec3 real;
+        Vec3 imaginary;
+        for (const auto& [length, current, phase, centre, axis] : dipoles) {
+            const Vec3 across = (axis - r * dot(axis, r)) * (current * length / wavelength);
+            const double angle = toRadians(phase + 360 * dot(centre, r) / wavelength);
+            real = real + across * std::cos(angle);
+            imaginary = imaginary + across * std::sin(angle);
+        }
+        return std::hypot(norm(real), norm(imaginary));
+    };
+}
+
+struct Beam {
+    double field = 0;
+    double theta = 0; ///< in degrees
+    double phi = 0;
+    double directivity = 0;
+};
+
+/// A pattern's strongest direction on a grid of that step in degrees, and D by its definition.
+inline Beam beamOf(const Pattern& pattern, double step)
+{
+    Beam beam;
+    double integral = 0;
+    for (double theta = 0; theta <= 180; theta += step) {
+        for (double phi = 0; phi < 360; phi += step) {
+            const double field = pattern(directionAt(toRadians(theta), toRadians(phi)));
+            integral += std::pow(field * toRadians(step), 2) * std::sin(toRadians(theta));
+            if (field > beam.field)
+                beam = {field, theta, phi};
+        }
+    }
+    beam.directivity = 4 * pi * beam.field * beam.field / integral;
+    return beam;
 }
 
 } // namespace lumeno::test
