@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include <ranges>
-
 namespace lumeno {
 namespace {
 
@@ -19,9 +17,10 @@ QByteArray withUnscaledLines(const QByteArray& document, double factor)
 {
     constexpr char attribute[] = "stroke-width=\"";
     QStringList parts = QString::fromUtf8(document).split(attribute);
-    for (QString& part : parts | std::views::drop(1))
-        part.replace(0, part.indexOf('"'),
-                     QString::number(part.section('"', 0, 0).toDouble() / factor));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString width = parts[i].left(parts[i].indexOf('"'));
+        parts[i].replace(0, width.size(), QString::number(width.toDouble() / factor));
+    }
     return parts.join(attribute).toUtf8();
 }
 
