@@ -45,6 +45,10 @@ public:
 
     std::optional<QString> ask()
     {
+        // An offered or an earlier name stands in the text box only. Selected in the list too, it
+        // would win over a name that an assistive tool puts into the box.
+        if (auto* list = findChild<QListView*>("listView"))
+            list->clearSelection();
         if (exec() != Accepted)
             return std::nullopt;
         const QString path = quotedPath().value_or(selectedFiles().value(0));
@@ -144,11 +148,6 @@ std::optional<QString> askOpenName(QWidget* parent, const QString& folder, const
     dialog.selectNameFilter(filters[1]);
     if (!offered.isEmpty())
         dialog.selectFile(offered);
-
-    // Offer the name in the text box only. Selected in the list too, it would win over a name that
-    // an assistive tool puts into the box.
-    if (auto* list = dialog.findChild<QListView*>("listView"))
-        list->clearSelection();
     return dialog.ask();
 }
 
