@@ -20,6 +20,8 @@ struct ArrayWindows : testing::Test {
         ui.click("Form7.Command1");
     }
 
+    double figure(const QString& label) { return ui.text(label).toDouble(); }
+
     Driver ui;
 };
 
@@ -48,13 +50,11 @@ TEST_F(ArrayWindows, ATypedArrayReachesEveryGraphPictureAndFigure)
     struct Row {
         Pattern pattern;
         PerPlane<const char*> graphs;
-        QString directivity, max2d, max3d;
+        QString directivity;
     };
-    const Row rows[] = {
-        {lopsided::factor, {"Graph1", "Graph4", "Graph5"}, "Label4", "Label6", "Label8"},
-        {lopsided::generator, {"Graph2", "Graph6", "Graph8"}, "Label3", "Label11", "Label12"},
-        {lopsided::total, {"Graph3", "Graph7", "Graph9"}, "Label5", "Label2", "Label4"}};
-    const auto figure = [&](const QString& label) { return ui.text(label).toDouble(); };
+    const Row rows[] = {{lopsided::factor, {"Graph1", "Graph4", "Graph5"}, "Label4"},
+                        {lopsided::generator, {"Graph2", "Graph6", "Graph8"}, "Label3"},
+                        {lopsided::total, {"Graph3", "Graph7", "Graph9"}, "Label5"}};
 
     lopsided::showArray(ui);
     for (const Row& row : rows) {
@@ -66,14 +66,29 @@ TEST_F(ArrayWindows, ATypedArrayReachesEveryGraphPictureAndFigure)
     EXPECT_NEAR(figure("Form6.Label13"), 10 * std::log10(figure("Form6.Label5")) - 2.15, 0.01);
 
     ui.click("Form6.Command4");
-    for (const Row& row : rows) {
-        EXPECT_NEAR(figure("Form17." + row.max2d), fullScale(row.pattern, 1200), 0.0051);
-        EXPECT_NEAR(figure("Form17." + row.max3d), beamOf(row.pattern, 5).field, 0.0051);
-    }
     // cos ξ = (72° m + 50°) / 252°, with the main maximum at m = 0
     EXPECT_THAT(ui.column("Form17.MSFlexGrid1", 1).mid(1),
                 ElementsAre("39.66", "61.04", "95.01", "111.90", "131.20", "160.81"));
     EXPECT_THAT(ui.column("Form17.MSFlexGrid2", 1).mid(1), ElementsAre("78.56"));
+}
+
+TEST_F(ArrayWindows, EachOfTheSixMaximaHasItsOwnPlace)
+{
+    // Lobes so narrow that the 5° grid misses their tops, which the planes find.
+    ui.enter("Form7.Text1", "8.3");
+    show("17", "0.45", "-62");
+    ui.click("Form6.Command4");
+
+    const Pattern factor = factorOf({17, 0.45, toRadians(-62), {0, 0, 1}});
+    const Pattern generator = dipoleAlong({0, 0, 1}, 8.3);
+    const std::tuple<Pattern, QString, QString> cases[] = {
+        {product(factor, generator), "Label2", "Label4"},
+        {factor, "Label6", "Label8"},
+        {generator, "Label11", "Label12"}};
+    for (const auto& [pattern, max2d, max3d] : cases) {
+        EXPECT_NEAR(figure("Form17." + max2d), fullScale(pattern, 1200), 0.0051);
+        EXPECT_NEAR(figure("Form17." + max3d), beamOf(pattern, 5).field, 0.0051);
+    }
 }
 
 TEST_F(ArrayWindows, EachAxisOptionGivesItsOwnDirection)
