@@ -10,7 +10,7 @@
 namespace lumeno {
 
 /// "E2DOUT": 3 × 361 lines for xOy, yOz and zOx, each starting with a value or counting as 0.
-/// A file with no values at all is refused.
+/// A file with no values at all is refused, and so is one that is not text.
 PerPlane<PlaneTable> readPlaneFile(std::istream& stream);
 
 /// "E3DOUT": one line "x y z," for each point of the sphere grid. The lines are checked but kept as

@@ -64,7 +64,7 @@ inline DipoleStructure scatteredDipoles(int count, double size)
                                      .current = 1 + within(1),
                                      .phase = within(360),
                                      .centre = {within(size), within(size), within(size)},
-                                     .axis = axis / norm(axis)});
+                                     .axis = unit(axis)});
     }
     return structure;
 }
