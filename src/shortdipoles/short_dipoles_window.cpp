@@ -157,10 +157,8 @@ bool ShortDipolesWindow::readChosenFile()
     frequency_->entry().refill();
     try {
         auto structure = file_.read([this](std::istream& stream) {
-            if (!structure_) { // with nothing else to name, the window names even a refused file
+            if (!structure_) // with nothing else to name, the window names even a refused file
                 showPath(file_.path());
-                app_.state.workPath = folderOf(file_.path());
-            }
             return readStructure(stream, frequency_->wavelength());
         });
         if (!structure)

@@ -365,6 +365,26 @@ TEST_F(Export, ARefusedFileLeavesTheEarlierAntennaItsNameAndItsFolder)
     EXPECT_THAT(QDir(ui.path("other")).entryList(QDir::Files), ElementsAre("bad.txt"));
 }
 
+TEST_F(Export, AStructureRefusedAfterClearDrawsNoExportsToItsFolder)
+{
+    folder = "wires/";
+    ui.menu("bydata");
+    ui.clickAndChoose("Form13.Command5",
+                      ui.write("wires/antenna.txt", "2\n1, 0, 0, -1\n2, 0, 0, 1\n1\n1, 1, 2\n1\n"));
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    const QString refused =
+        ui.write("refused/structure.txt", "1\n1, nan, 1, 0, 0, 0, 0, 0, 0, 1\n");
+    ui.clickAndChoose("Form19.Command1", refused);
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(refused)));
+    EXPECT_EQ(ui.text("Form19.Label20"), refused);
+
+    ui.menu("bydata");
+    ui.click("Form13.Command6");
+    finish("geo", "geo.jpg");
+    EXPECT_THAT(QDir(ui.path("refused")).entryList(QDir::Files), ElementsAre("structure.txt"));
+}
+
 TEST_F(Export, AllInOneWithoutAStructureOpensNoStalePage)
 {
     ui.write("geo.htm", "stale");
