@@ -110,13 +110,22 @@ void DataFilesWindow::plot()
 void DataFilesWindow::savePlaneImages()
 {
     const Hourglass hourglass;
-    QStringList arguments{"-out", "gif", "-quiet", "-D", "-colors", "256"};
+    const QStringList options{"-out", "gif", "-quiet", "-D", "-colors", "256"};
+    const auto spares = [this](const QString& output) {
+        return attempt(this, [&] { checkSpares(output, file_.path()); });
+    };
+    QStringList bitmaps;
     for (const Plane plane : mainPlanes) {
-        const QString name = QString(planeName(plane)).toLower() + ".bmp";
-        panel_->graph(plane).saveBitmap(app_.state.workPath + name, Links::Replace);
-        arguments << name;
+        const QString bitmap = QString(planeName(plane)).toLower() + ".bmp";
+        const QString path = app_.state.workPath + bitmap;
+        if (!spares(path))
+            continue;
+        panel_->graph(plane).saveBitmap(path, Links::Replace);
+        if (spares(path.chopped(4) + ".gif")) // which the converter writes
+            bitmaps << bitmap;
     }
-    startConverter(this, app_.state.appPath, arguments, app_.state.workPath);
+    if (!bitmaps.isEmpty())
+        startConverter(this, app_.state.appPath, options + bitmaps, app_.state.workPath);
 }
 
 void DataFilesWindow::readGeometry()
@@ -125,6 +134,7 @@ void DataFilesWindow::readGeometry()
     if (!file)
         return;
     geometry_ = std::move(file->geometry);
+    geometryFile_ = file_.path();
     image_.antId = std::move(file->antId);
     image_.anTitle = std::move(file->anTitle);
     source_->setEnabled(geometry_->source.has_value());
@@ -146,6 +156,7 @@ void DataFilesWindow::exportGeometry()
     handoff_.run({.scene = geometryScene(shown),
                   .path = app_.state.workPath + "geo.wrl",
                   .jpegName = "geo.jpg",
+                  .source = geometryFile_,
                   .button = geometryButton_});
 }
 
@@ -158,6 +169,7 @@ void DataFilesWindow::exportPattern()
     handoff_.run({.scene = patternScene(*points),
                   .path = app_.state.workPath + "da.wrl",
                   .jpegName = "da.jpg",
+                  .source = file_.path(),
                   .button = patternButton_});
 }
 

@@ -12,11 +12,14 @@ void gzipInPlace(const SceneJob& job)
     writeFile(job.path, gzip(job.scene.vrml), job.links);
 }
 
-QString writeScenePage(const QString& scenePath)
+QString pageOf(const QString& scenePath)
 {
-    const QString page = scenePath.chopped(4) + pageExtension;
-    writeFile(page, scenePage(QFileInfo(scenePath).fileName().toStdString()));
-    return page;
+    return scenePath.chopped(4) + pageExtension;
+}
+
+void writeScenePage(const QString& scenePath)
+{
+    writeFile(pageOf(scenePath), scenePage(QFileInfo(scenePath).fileName().toStdString()));
 }
 
 void setEnabled(const QPointer<QWidget>& button, bool enabled)
@@ -61,8 +64,12 @@ std::optional<QString> SceneHandoff::run(const SceneJob& job)
 {
     std::optional<QString> page;
     const bool started = attempt(mainWindow_, [&] {
-        gzipInPlace(job);
-        page = writeScenePage(job.path);
+        if (spares(job, job.path))
+            gzipInPlace(job);
+        if (spares(job, pageOf(job.path))) {
+            writeScenePage(job.path);
+            page = pageOf(job.path);
+        }
         viewerHandoff(job);
     });
     if (started)
@@ -77,16 +84,25 @@ void SceneHandoff::discardLeftScenes()
     std::erase_if(leftScenes_, std::mem_fn(&Showing::isSceneRead));
 }
 
+/// Says why an output is not written, if it would replace the file that the scene was made from.
+bool SceneHandoff::spares(const SceneJob& job, const QString& output) const
+{
+    return attempt(mainWindow_, [&] { checkSpares(output, job.source); });
+}
+
 void SceneHandoff::viewerHandoff(const SceneJob& job)
 {
     const bool isPattern = job.scene.kind == Scene::Kind::Pattern;
     const QString folder = folderOf(job.path);
     const QString sceneName = isPattern ? "tsd.ts" : "tsg.ts";
+    checkSpares(folder + sceneName, job.source);
+    checkSpares(folder + snapshotName, job.source); // which the viewer writes
+    const bool takesSnapshot = !job.viewerOnly && spares(job, folder + job.jpegName);
 
     awaitEarlierViewers(folder + sceneName);
     writeFile(folder + sceneName, job.scene.viewerText);
     const FileStamp scene(folder + sceneName);
-    if (!job.viewerOnly) {
+    if (takesSnapshot) {
         showMessage(mainWindow_, QMessageBox::Warning, "Before Exit GL Viewer",
                     "Mouse Right Click --> \n \nFiles... --> \n\nSave PNG Bitmap  =  " +
                         job.jpegName + "  ",
@@ -102,10 +118,12 @@ void SceneHandoff::viewerHandoff(const SceneJob& job)
             [this, viewer] { viewerPrinted(*viewer); });
     connect(viewer, &QProcess::finished, this, [this, viewer] { viewerFinished(*viewer); });
 
-    if (job.viewerOnly)
-        leftScenes_.push_back({viewer, scene});
-    else
+    if (takesSnapshot)
         wait_ = Wait{{viewer, scene}, oldSnapshot, job.jpegName, job.button};
+    else if (job.viewerOnly)
+        leftScenes_.push_back({viewer, scene});
+    else // nothing will be made of a snapshot, so the scene need not stay
+        Showing{viewer, scene}.discardScene();
 }
 
 /// A viewer that was started a moment ago must read its scene before the next takes its name.

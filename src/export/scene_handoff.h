@@ -15,8 +15,9 @@ inline constexpr char pageExtension[] = ".htm";
 
 struct SceneJob {
     Scene scene;
-    QString path;     ///< of the ".wrl" file; everything else goes beside it
-    QString jpegName; ///< for the snapshot
+    QString path;        ///< of the ".wrl" file; everything else goes beside it
+    QString jpegName;    ///< for the snapshot
+    QString source = {}; ///< the file that the scene was made from, which no output may replace
     Links links = Links::Replace;
     bool viewerOnly = false;       ///< start the viewer, but take no snapshot
     QPointer<QWidget> button = {}; ///< is disabled, and enabled again if the export fails
@@ -55,6 +56,7 @@ private:
         QPointer<QWidget> button;
     };
 
+    bool spares(const SceneJob& job, const QString& output) const;
     void viewerHandoff(const SceneJob& job);
     void awaitEarlierViewers(const QString& scenePath);
     bool isAwaited(const Companion& viewer) const;

@@ -28,6 +28,14 @@ bool syncToDisk([[maybe_unused]] QFile& file)
 #endif
 }
 
+/// The name as it stands in its folder, whose own links are resolved; empty without the folder.
+QString entryOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? folder : QDir(folder).filePath(file.fileName());
+}
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -72,6 +80,15 @@ void writeImage(const QString& path, const QImage& image, const char* format, Li
     if (!writer.write(image))
         throw Failure("write", path, writer.errorString());
     writeFile(path, encoded.data(), links);
+}
+
+void checkSpares(const QString& output, const QString& source)
+{
+    // writeFile() replaces the name itself, even where it is a link.
+    const QString replaced = entryOf(output);
+    if (!source.isEmpty() && !replaced.isEmpty() &&
+        (replaced == entryOf(source) || replaced == QFileInfo(source).canonicalFilePath()))
+        throw Failure("write", output, "It is the file that was read. Rename that file first.");
 }
 
 QByteArray readFile(const QString& path)

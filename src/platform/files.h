@@ -22,6 +22,10 @@ void writeFile(const QString& path, QByteArrayView content, Links links = Links:
 void writeImage(const QString& path, const QImage& image, const char* format,
                 Links links = Links::Replace);
 
+/// Throws a Failure if writing `output` would replace `source`, the file that it is made from,
+/// or the link by which that was chosen. An empty `source` is none.
+void checkSpares(const QString& output, const QString& source);
+
 /// The whole of a file. Throws a Failure.
 QByteArray readFile(const QString& path);
 

@@ -164,6 +164,7 @@ bool ShortDipolesWindow::readChosenFile()
         if (!structure)
             return false;
         structure_ = std::move(structure);
+        structureFile_ = file_.path();
     } catch (const StructureRefused& refusal) {
         showNotice(this, QMessageBox::Critical, refusal);
         return false;
@@ -281,6 +282,7 @@ std::optional<QString> ShortDipolesWindow::exportScene(const Scene& scene, const
     return handoff_.run({.scene = scene,
                          .path = state.workPath + name + ".wrl",
                          .jpegName = name + ".jpg",
+                         .source = structureFile_,
                          .viewerOnly = allInOne_,
                          .button = &button});
 }

@@ -78,6 +78,26 @@ TEST_F(DataWindows, AConverterThatFailsGetsAMessage)
     EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("yoz.gif")));
 }
 
+TEST_F(DataWindows, APatternFileNamedLikeAPictureIsNotReplacedByIt)
+{
+    const QByteArray pattern = readFile(EXAMPLES_FOLDER "/example.txt");
+    const std::pair<QString, QStringList> cases[] = {
+        // the input, and all that its folder holds
+        {"xoy.bmp", {"xoy.bmp", "yoz.bmp", "yoz.gif", "zox.bmp", "zox.gif"}},
+        {"zox.gif", {"xoy.bmp", "xoy.gif", "yoz.bmp", "yoz.gif", "zox.bmp", "zox.gif"}},
+    };
+    for (const auto& [name, files] : cases) {
+        const QString file = ui.write(name.left(3) + '/' + name, pattern);
+        ui.click("Form13.Command4");
+        readPlanes(file);
+        EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(file, "was read")));
+        EXPECT_EQ(readFile(file), pattern);
+        EXPECT_TRUE(ui.isOpen("Form16"));
+        EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files), files);
+        ui.activate("Form13");
+    }
+}
+
 TEST_F(DataWindows, TheWayBackFromTheImageIsNotCoveredByAMaximisedWindow)
 {
     ui.menu("zaxis");

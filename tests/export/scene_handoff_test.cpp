@@ -385,6 +385,61 @@ TEST_F(Export, AStructureRefusedAfterClearDrawsNoExportsToItsFolder)
     EXPECT_THAT(QDir(ui.path("refused")).entryList(QDir::Files), ElementsAre("structure.txt"));
 }
 
+TEST_F(Export, NoOutputReplacesTheFileThatItWasMadeFrom)
+{
+    struct Case {
+        QString reader;
+        QString exporter; ///< after the reader, if that is not the export itself
+        QByteArray content;
+        QString name;
+        QString scene;
+        bool viewerRuns;
+    };
+    const QByteArray structure = readFile(EXAMPLES_FOLDER "/endfire_structure.txt");
+    const QByteArray wires = "2\n1, 0, 0, -1\n2, 0, 0, 1\n1\n1, 1, 2\n1\n";
+    const QByteArray points = QByteArray(".1 -.2 .3,\n").repeated(37 * 73);
+    const Case cases[] = {
+        {"Form13.Command3", "", points, "tsd.ts", "da", false},
+        {"Form13.Command3", "", points, "da.wrl", "da", true},
+        {"Form13.Command3", "", points, "mview3d.png", "da", false},
+        {"Form13.Command5", "Form13.Command6", wires, "tsg.ts", "geo", false},
+        {"Form13.Command5", "Form13.Command6", wires, "geo.htm", "geo", true},
+        {"Form19.Command1", "Form19.Command4", structure, "geo.wrl", "geo", true},
+        {"Form19.Command1", "Form19.Command5", structure, "da.jpg", "da", true},
+    };
+    for (int index = 0; const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        folder = QString("self%1/").arg(index++);
+        letViewer(saveSnapshot);
+        const QString file = ui.write(folder + test.name, test.content);
+        ui.menu("shortdip");
+        ui.click("Form19.Command6");
+        ui.menu("bydata");
+        ui.click("Form13.Command4");
+        ui.clickAndChoose(test.reader, file);
+        if (test.exporter == "Form19.Command5")
+            ui.click("Form19.Command2");
+        if (!test.exporter.isEmpty())
+            ui.click(test.exporter);
+        ui.awaitPrograms();
+
+        const QString jpeg = test.scene + ".jpg";
+        const bool snapshotTaken = test.viewerRuns && test.name != jpeg;
+        const std::vector<Message> messages = ui.takeMessages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_THAT(messages.front(), failureWith(file, "was read"));
+        EXPECT_EQ(messages.size(), snapshotTaken ? 2U : 1U); // and the one on the snapshot
+        EXPECT_EQ(readFile(file), test.content);
+
+        EXPECT_TRUE(ui.exists(folder + test.scene + ".wrl") &&
+                    ui.exists(folder + test.scene + ".htm"));
+        const QString viewerScene = test.scene == "da" ? "tsd.ts" : "tsg.ts";
+        EXPECT_EQ(ui.exists(folder + "seen-" + viewerScene), test.viewerRuns);
+        EXPECT_EQ(ui.exists(folder + viewerScene), test.name == viewerScene);
+        EXPECT_EQ(ui.exists(folder + jpeg), snapshotTaken || test.name == jpeg);
+    }
+}
+
 TEST_F(Export, AllInOneWithoutAStructureOpensNoStalePage)
 {
     ui.write("geo.htm", "stale");

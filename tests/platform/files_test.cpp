@@ -56,4 +56,31 @@ TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
     EXPECT_THAT(names(), IsEmpty());
 }
 
+TEST_F(Files, AnOutputMustNotReplaceTheFileThatItIsMadeFrom)
+{
+    writeFile(path, "read");
+    QDir(folder.path()).mkdir("sub");
+    QFile::link(path, folder.filePath("link"));
+    QFile::link(folder.path(), folder.filePath("same"));
+    const std::tuple<QString, QString, bool> cases[] = {
+        {"report", "report", true},
+        {"sub/../report", "same/report", true}, // one file, spelt two ways
+        {"link", "link", true},                 // the link would be replaced
+        {"report", "link", true},               // which leads to the file
+        {"link", "report", false},              // only the link would be replaced
+        {"sub/report", "report", false},
+        {"new", "report", false},
+        {"report", "", false},
+    };
+    for (const auto& [output, source, refused] : cases) {
+        const auto check = [&] {
+            checkSpares(folder.filePath(output), source.isEmpty() ? "" : folder.filePath(source));
+        };
+        if (refused)
+            EXPECT_THROW(check(), Failure) << output.toStdString();
+        else
+            EXPECT_NO_THROW(check()) << output.toStdString();
+    }
+}
+
 } // namespace lumeno::test
