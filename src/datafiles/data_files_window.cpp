@@ -26,11 +26,11 @@ DataFilesWindow::DataFilesWindow(AppContext& app, SceneHandoff& handoff)
     panel_ = new ThreePlanePanel(surface(), {120, 3180}, ThreePlanePanel::Size::Compact);
     panel_->addPlaneNames();
 
-    auto* zoom = new ZoomView(*this, app.state.workDir, {"Picture3", "temp1.wmf", 5005});
-    zoom->toggleOnClick(panel_->graph(Plane::XOY), ZoomView::Maximise::MainWindow);
-    zoom->toggleOnClick(panel_->graph(Plane::YOZ), ZoomView::Maximise::MainWindow);
-    zoom->toggleOnClick(panel_->graph(Plane::ZOX), ZoomView::Maximise::BothWindows);
-    zoom->hideOnAnyClick();
+    zoom_ = new ZoomView(*this, app.state.workDir, {"Picture3", "temp1.wmf", 5005});
+    zoom_->toggleOnClick(panel_->graph(Plane::XOY), ZoomView::Maximise::MainWindow);
+    zoom_->toggleOnClick(panel_->graph(Plane::YOZ), ZoomView::Maximise::MainWindow);
+    zoom_->toggleOnClick(panel_->graph(Plane::ZOX), ZoomView::Maximise::BothWindows);
+    zoom_->hideOnAnyClick();
 
     setTables({});
     pixels->start(2, [this](int width) {
@@ -88,6 +88,7 @@ void DataFilesWindow::readPlanes()
     const auto tables = file_.choose() ? file_.read(readPlaneFile) : std::nullopt;
     if (!tables)
         return;
+    zoom_->setSource(file_.path());
     setTables(*tables);
     planesButton_->setEnabled(false);
     if (attempt(this, [this] { savePlaneImages(); }))

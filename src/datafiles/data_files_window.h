@@ -12,6 +12,7 @@ namespace lumeno {
 class PlaneTableFrame;
 class SceneHandoff;
 class ThreePlanePanel;
+class ZoomView;
 
 /// Patterns and geometries from the files of another solver.
 class DataFilesWindow : public ChildWindow {
@@ -47,6 +48,7 @@ private:
     QCheckBox* measured_ = nullptr;
     PlaneTableFrame* table_;
     ThreePlanePanel* panel_;
+    ZoomView* zoom_;
 };
 
 } // namespace lumeno

@@ -45,6 +45,7 @@ ZoomView::ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setu
 void ZoomView::open(const PolarGraph& graph, int step, Maximise maximise)
 {
     const bool loaded = attempt(&owner_, [&] {
+        checkSpares(zoomFile_, source_);
         writeFile(zoomFile_, graph.scalablePicture());
         written_ = FileStamp(zoomFile_);
         document_ = readFile(zoomFile_);

@@ -25,6 +25,9 @@ public:
 
     ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setup);
 
+    /// The file that the graphs were read from, which the view's own file must not replace.
+    void setSource(const QString& path) { source_ = path; }
+
     /// Shows the graph at a step from 1 to 6, or says why it can't.
     void open(const PolarGraph& graph, int step, Maximise maximise = Maximise::BothWindows);
 
@@ -43,6 +46,7 @@ private:
 
     ChildWindow& owner_;
     QString zoomFile_;
+    QString source_;
     int sideUnit_;
     int zoomStep_ = 1;
     FileStamp written_;

@@ -116,17 +116,17 @@ void ShortDipolesWindow::addGraphs()
     panel_->saveOnRightClick(app_.state.workDir);
     pixels->start(1, [this](int width) { panel_->setLineWidth(width); });
 
-    auto* zoom = new ZoomView(*this, app_.state.workDir, {"Picture3", "temp4.wmf", 5000});
+    zoom_ = new ZoomView(*this, app_.state.workDir, {"Picture3", "temp4.wmf", 5000});
     for (const Plane plane : mainPlanes)
-        zoom->toggleOnClick(panel_->graph(plane));
-    zoom->hideOnAnyClick();
-    connect(&frequency_->entry(), &ScrollEntry::changed, zoom, &QWidget::hide);
+        zoom_->toggleOnClick(panel_->graph(plane));
+    zoom_->hideOnAnyClick();
+    connect(&frequency_->entry(), &ScrollEntry::changed, zoom_, &QWidget::hide);
 
     addToolTip({pixels}, PixelsFrame::toolTip);
     addToolTip({table_}, PlaneTableFrame::toolTip);
     addToolTip({panel_}, ThreePlanePanel::toolTip);
     addToolTip(panel_->graphs(), ZoomView::saveToolTip);
-    addToolTip({zoom}, ZoomView::saveToolTip);
+    addToolTip({zoom_}, ZoomView::saveToolTip);
 }
 
 void ShortDipolesWindow::clear()
@@ -165,6 +165,7 @@ bool ShortDipolesWindow::readChosenFile()
             return false;
         structure_ = std::move(structure);
         structureFile_ = file_.path();
+        zoom_->setSource(structureFile_);
     } catch (const StructureRefused& refusal) {
         showNotice(this, QMessageBox::Critical, refusal);
         return false;

@@ -14,6 +14,7 @@ class Grid;
 class PlaneTableFrame;
 class SceneHandoff;
 class ThreePlanePanel;
+class ZoomView;
 struct Scene;
 
 /// The field of a structure of short dipoles: a built-in one at first, then one read from a file.
@@ -62,6 +63,7 @@ private:
     Grid* maximumGrid_ = nullptr;
     PlaneTableFrame* table_ = nullptr;
     ThreePlanePanel* panel_ = nullptr;
+    ZoomView* zoom_ = nullptr;
 };
 
 } // namespace lumeno

@@ -98,6 +98,33 @@ TEST_F(DataWindows, APatternFileNamedLikeAPictureIsNotReplacedByIt)
     }
 }
 
+TEST_F(DataWindows, AFileNamedLikeTheZoomPictureIsNotReplacedByIt)
+{
+    const std::tuple<QString, QString, QByteArray> cases[] = {
+        {"Form13", "temp1.wmf", readFile(EXAMPLES_FOLDER "/example.txt")},
+        {"Form19", "temp4.wmf", readFile(EXAMPLES_FOLDER "/endfire_structure.txt")},
+    };
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    for (const auto& [form, name, content] : cases) {
+        const QString file = ui.write(name, content);
+        if (form == "Form13") {
+            readPlanes(file);
+            ui.activate("Form13");
+        } else {
+            ui.clickAndChoose("Form19.Command1", file);
+            ui.click("Form19.Command2");
+        }
+        ui.takeMessages();
+        ui.click(form + ".Graph1");
+        EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(file, "was read")));
+        EXPECT_FALSE(ui.isShown(form + ".Picture3"));
+        ui.window(form).close();
+        settle();
+        EXPECT_EQ(readFile(file), content);
+    }
+}
+
 TEST_F(DataWindows, TheWayBackFromTheImageIsNotCoveredByAMaximisedWindow)
 {
     ui.menu("zaxis");
