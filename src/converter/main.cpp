@@ -6,17 +6,19 @@
 #include "converter/gif.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/programs.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 
-#include <iostream>
 #include <optional>
 
 namespace {
 
 using namespace lumeno;
+
+constexpr char name[] = "lm";
 
 struct Options {
     QString format;
@@ -101,8 +103,8 @@ int main(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     const std::optional<Options> options = parseOptions(QCoreApplication::arguments().mid(1));
     if (!options) {
-        std::cerr << "Usage: lm -out gif [-quiet] [-D] [-colors COUNT] IMAGE...\n"
-                     "       lm -out jpeg -o NAME [-quiet] [-D] IMAGE\n";
+        reportToLumeno(name, "Usage: lm -out gif [-quiet] [-D] [-colors COUNT] IMAGE...\n"
+                             "       lm -out jpeg -o NAME [-quiet] [-D] IMAGE");
         return 2;
     }
 
@@ -111,7 +113,7 @@ int main(int argc, char* argv[])
         try {
             convert(input, *options);
         } catch (const Failure& failure) {
-            std::cerr << failure.what() << '\n';
+            reportToLumeno(name, failure.what());
             status = 1;
         }
     }

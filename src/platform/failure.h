@@ -7,14 +7,25 @@
 
 namespace lumeno {
 
-/// A file or a program that failed, told in words for the user.
+/// A file or a program that failed, told in words for the user: what failed, and on the next
+/// line why.
 class Failure : public std::runtime_error {
 public:
     /// `action` completes "Could not ...", as "write" or "start" do.
     Failure(const QString& action, const QString& path, const QString& reason)
-        : std::runtime_error(QString("Could not %1 %2\n%3")
-                                 .arg(action, QDir::toNativeSeparators(path), reason)
-                                 .toStdString())
+        : Failure("Could not " + action + ' ' + QDir::toNativeSeparators(path), reason)
+    {
+    }
+
+    /// A program that started, and then did not succeed.
+    static Failure ofProgram(const QString& path, const QString& reason)
+    {
+        return {QDir::toNativeSeparators(path) + " failed", reason};
+    }
+
+private:
+    Failure(const QString& headline, const QString& reason)
+        : std::runtime_error((headline + '\n' + reason).toStdString())
     {
     }
 };

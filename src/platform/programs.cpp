@@ -5,6 +5,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <cstring>
+#include <iostream>
+
 namespace lumeno {
 namespace {
 
@@ -14,11 +17,37 @@ constexpr char programSuffix[] = ".exe";
 constexpr char programSuffix[] = "";
 #endif
 
+QString ownMark(const QString& name)
+{
+    return name + ": ";
+}
+
+/// The lines that the program marked as its own, without the mark.
+QString ownMessage(const QString& name, const QByteArray& errors)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(errors).remove('\r').split('\n')) {
+        if (line.startsWith(ownMark(name)))
+            lines << line.sliced(ownMark(name).size());
+    }
+    return lines.join('\n');
+}
+
+/// On Unix, Qt gives the signal that ended a program which crashed as its exit code.
+QString crashReason([[maybe_unused]] int signal)
+{
+#ifdef Q_OS_UNIX
+    return QString("It was ended by signal %1 (%2).").arg(signal).arg(strsignal(signal));
+#else
+    return "It crashed.";
+#endif
+}
+
 } // namespace
 
 Companion::Companion(const QString& appPath, const QString& name, const QStringList& arguments,
                      const QString& folder, QObject* parent)
-    : QProcess(parent)
+    : QProcess(parent), name_(name)
 {
     setWorkingDirectory(folder);
     start(QDir(appPath).absoluteFilePath(name + programSuffix), arguments, ReadOnly);
@@ -35,12 +64,14 @@ Companion::~Companion()
 
 std::optional<Failure> Companion::failure()
 {
-    if (exitStatus() == NormalExit && exitCode() == 0)
+    if (exitStatus() == CrashExit)
+        return Failure::ofProgram(program(), crashReason(exitCode()));
+    if (exitCode() == 0)
         return std::nullopt;
-    QString reason = QString::fromLocal8Bit(readAllStandardError()).trimmed();
-    if (reason.isEmpty() && exitStatus() == NormalExit)
-        reason = QString("It ended with the status %1.").arg(exitCode());
-    return Failure("run", program(), reason.isEmpty() ? errorString() : reason);
+    const QString reason = ownMessage(name_, readAllStandardError());
+    return Failure::ofProgram(
+        program(),
+        reason.isEmpty() ? QString("It ended with the status %1.").arg(exitCode()) : reason);
 }
 
 void startConverter(QWidget* owner, const QString& appPath, const QStringList& arguments,
@@ -55,6 +86,12 @@ void startConverter(QWidget* owner, const QString& appPath, const QStringList& a
         }
         converter->deleteLater();
     });
+}
+
+void reportToLumeno(const QString& name, const std::string& message)
+{
+    for (const QString& line : QString::fromStdString(message).split('\n'))
+        std::cerr << (ownMark(name) + line).toStdString() << '\n';
 }
 
 void openInBrowser(const QString& page)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace lumeno {
 
@@ -21,6 +22,9 @@ public:
 
     /// Once the program has finished: why, if it did not succeed.
     std::optional<Failure> failure();
+
+private:
+    QString name_;
 };
 
 /// Starts the image converter without waiting for it; throws a Failure if it does not start.
@@ -28,6 +32,11 @@ public:
 void startConverter(
     QWidget* owner, const QString& appPath, const QStringList& arguments, const QString& folder,
     const std::function<void()>& onFailure = [] {});
+
+/// For a companion program: writes its message to the standard error, where Lumeno finds it should
+/// the program fail. Each line begins with the program's name, which tells it from what Qt and the
+/// libraries below it write there.
+void reportToLumeno(const QString& name, const std::string& message);
 
 /// Shows a local page in the desktop's default browser. Throws a Failure.
 void openInBrowser(const QString& page);

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/look.h"
+#include "platform/programs.h"
 #include "shared/qt_text.h"
 #include "shared/snapshot.h"
 #include "shared/text_reader.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using namespace lumeno;
+
+constexpr char name[] = "mathview3d";
 
 struct Options {
     QString scene;
@@ -61,12 +64,12 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN); // Lumeno, which holds the output's other end, may end first
 #endif
     QApplication application(argc, argv);
-    QApplication::setApplicationName("mathview3d");
+    QApplication::setApplicationName(name);
     applyLook();
 
     const std::optional<Options> options = parseOptions(QApplication::arguments().mid(1));
     if (!options) {
-        std::cerr << "Usage: mathview3d -mvfile SCENE [+mvs] [-mvts LINE_WIDTH]\n";
+        reportToLumeno(name, "Usage: mathview3d -mvfile SCENE [+mvs] [-mvts LINE_WIDTH]");
         return 2;
     }
 
@@ -78,7 +81,7 @@ int main(int argc, char* argv[])
         window.show();
         return QApplication::exec();
     } catch (const Failure& failure) {
-        std::cerr << failure.what() << '\n';
+        reportToLumeno(name, failure.what());
         showFailure(nullptr, failure);
         return 1;
     }

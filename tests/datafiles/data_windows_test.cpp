@@ -75,7 +75,8 @@ TEST_F(DataWindows, AConverterThatFailsGetsAMessage)
 {
     QDir().mkdir(ui.path("yoz.gif"));
     readPlanes(ui.copyExample("example.txt"));
-    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("yoz.gif")));
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(failureWith("lm failed\nCould not write ", "yoz.gif")));
 }
 
 TEST_F(DataWindows, APatternFileNamedLikeAPictureIsNotReplacedByIt)

@@ -285,20 +285,32 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
     }
     EXPECT_EQ(readFile(ui.path("da.wrl")), "earlier");
 
-    letViewer("echo out of order >&2; exit 3");
-    EXPECT_THAT(tryExport(), failureWith("mathview3d", "out of order"));
+    // Qt writes warnings of its own to the standard error: only the viewer's marked lines count.
+    const std::string qtWarning = "echo 'QStandardPaths: XDG_RUNTIME_DIR not set' >&2; ";
+    const std::pair<std::string, const char*> viewerEndings[] = {
+        {"echo 'mathview3d: out of order' >&2; exit 3", "mathview3d failed\nout of order"},
+        {"exit 3", "mathview3d failed\nIt ended with the status 3."},
+        {"echo read; kill -9 $$", "mathview3d failed\nIt was ended by signal 9"},
+    };
+    for (const auto& [ending, text] : viewerEndings) {
+        letViewer((qtWarning + ending).c_str());
+        const Message message = tryExport();
+        EXPECT_THAT(message, failureWith(text));
+        EXPECT_FALSE(message.text.contains("XDG_RUNTIME_DIR")) << message.text.toStdString();
+    }
 
     letViewer(R"(cp "$snapshot" mview3d.png)"); // and ends without a report
     QDir().mkdir(ui.path("da.jpg"));
-    EXPECT_THAT(tryExport(), failureWith("lm", "da.jpg"));
+    EXPECT_THAT(tryExport(), failureWith("lm failed\nCould not write ", "da.jpg"));
 
     letViewer(saveSnapshot);
     programs.remove("lm");
-    EXPECT_THAT(tryExport(), failureWith("lm", "missing"));
+    EXPECT_THAT(tryExport(), failureWith("Could not start ", "lm\nThe program is missing."));
     EXPECT_TRUE(ui.exists("mview3d.png"));
 
     programs.remove("mathview3d");
-    EXPECT_THAT(tryExport(), failureWith("mathview3d", "missing"));
+    EXPECT_THAT(tryExport(),
+                failureWith("Could not start ", "mathview3d\nThe program is missing."));
     EXPECT_TRUE(ui.exists("tsd.ts"));
 }
 

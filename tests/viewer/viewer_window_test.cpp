@@ -38,8 +38,9 @@ TEST(ViewerProgram, ReportsABadSceneWithItsLine)
     viewer.start(PROGRAM_FOLDER "/mathview3d", {"-mvfile", "tsg.ts", "-mvts", "0.01"});
 
     QString errors;
-    EXPECT_TRUE(
-        eventually([&] { return (errors += viewer.readAllStandardError()).contains("Line 3"); }));
+    EXPECT_TRUE(eventually([&] {
+        return (errors += viewer.readAllStandardError()).contains("\nmathview3d: Line 3: ");
+    }));
     viewer.kill(); // it is waiting for the user's OK
     viewer.waitForFinished();
 }
