@@ -20,6 +20,24 @@ std::string quotedWord(std::string_view word)
     return '"' + text + (word.size() > longest ? "...\"" : "\"");
 }
 
+/// Takes the text up to the line's end: LF, CR LF or a lone CR. False at the end of the input.
+bool takeLine(std::streambuf& input, std::string& text)
+{
+    constexpr auto endOfInput = std::char_traits<char>::eof();
+
+    for (int c = input.sbumpc(); c != endOfInput; c = input.sbumpc()) {
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            if (input.sgetc() == '\n')
+                input.sbumpc();
+            return true;
+        }
+        text.push_back(char(c));
+    }
+    return !text.empty();
+}
+
 } // namespace
 
 ReadError::ReadError(int line, const std::string& reason)
@@ -42,16 +60,16 @@ std::optional<std::string> LineReader::next()
 {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+    std::streambuf& input = *stream_.rdbuf();
     std::string text;
-    if (!std::getline(stream_, text)) {
-        if (stream_.bad())
-            throw ReadError(line_ + 1, "the line cannot be read.");
-        return std::nullopt;
+    try {
+        if (!takeLine(input, text))
+            return std::nullopt;
+    } catch (const std::ios_base::failure&) { // how a file's buffer reports a failed read
+        throw ReadError(line_ + 1, "the line cannot be read.");
     }
     if (++line_ == 1 && text.starts_with(byteOrderMark))
         text.erase(0, byteOrderMark.size());
-    if (text.ends_with('\r'))
-        text.pop_back();
     return text;
 }
 

@@ -25,7 +25,8 @@ private:
 /// The parts of a text between blanks and tabs.
 std::vector<std::string_view> wordsOf(std::string_view text);
 
-/// Reads lines that end in LF or CR LF, passing over a leading byte-order mark.
+/// Reads lines that end in LF, CR LF or a lone CR, passing over a leading byte-order mark of
+/// UTF-8.
 class LineReader {
 public:
     explicit LineReader(std::istream& stream) : stream_(stream) {}

@@ -43,6 +43,31 @@ std::string mutated(std::string text, std::mt19937& random)
     return text;
 }
 
+/// LF, CR LF and a lone CR each end a line.
+int lineEnds(std::string_view text)
+{
+    int ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        ends += text[i] == '\n' || (text[i] == '\r' && !text.substr(i + 1).starts_with('\n'));
+    return ends;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines{""};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            i += text.compare(i, 2, "\r\n") == 0;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    if (lines.back().empty()) // the last line has its end, or the text is empty
+        lines.pop_back();
+    return lines;
+}
+
 /// `use` reads a stream and checks what it got.
 void abuse(const std::string& original, const std::function<void(std::istream&)>& use)
 {
@@ -56,7 +81,7 @@ void abuse(const std::string& original, const std::function<void(std::istream&)>
             readText(use, text);
         } catch (const ReadError& error) {
             EXPECT_GE(error.line(), 1);
-            EXPECT_LE(error.line(), std::ranges::count(text, '\n') + 2);
+            EXPECT_LE(error.line(), lineEnds(text) + 2);
             ++refused;
         } catch (const StructureRefused&) {
             ++refused;
@@ -124,10 +149,9 @@ TEST(MutatedFiles, ViewerScene)
         const viewer::Model model = readText(viewer::readModel, text);
 
         // Read whole: no shape is dropped.
-        std::istringstream lines(text);
         std::size_t shapes = 0;
-        for (std::string line; std::getline(lines, line);) {
-            std::erase_if(line, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+        for (std::string line : linesOf(text)) {
+            std::erase_if(line, [](char c) { return c == ' ' || c == '\t'; });
             shapes += line == "line" || line == "polygon";
         }
         EXPECT_EQ(model.shapes.size(), shapes);

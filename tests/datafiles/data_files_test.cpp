@@ -83,6 +83,29 @@ TEST(PointFile, RefusesAnythingButThreeNumbers)
     EXPECT_EQ(refusedLine(readPointFile, repeated("0 0 0,\n", 2700)), 2701);
 }
 
+TEST(DataFiles, EveryReaderTakesEveryLineEndAlike)
+{
+    const std::string planes = example("example.txt");
+    const std::string points = example("cardioid_points.txt");
+    const std::string wires = example("square_loop_wires.txt");
+    const std::string elements = example("yagi_elements.txt");
+    for (const char* end : {"\r\n", "\r"}) {
+        EXPECT_EQ(readText(readPlaneFile, withLineEnd(planes, end)).values,
+                  readText(readPlaneFile, planes).values);
+        EXPECT_EQ(readText(readPointFile, withLineEnd(points, end)),
+                  readText(readPointFile, points));
+
+        const GeometryFile loop = readText(readGeometryFile, withLineEnd(wires, end));
+        EXPECT_EQ(loop.geometry.points.size(), 5U);
+        EXPECT_EQ(loop.geometry.segments.size(), 5U);
+        EXPECT_EQ(loop.geometry.source, (Point{0, 0, -1})); // node 1, scaled by 8
+        const GeometryFile yagi = readText(readGeometryFile, withLineEnd(elements, end));
+        EXPECT_EQ(yagi.antId + '|' + yagi.anTitle, "YAGI04|Four-element beam along y");
+        EXPECT_EQ(yagi.geometry.points.size(), 4U * 4);
+        EXPECT_EQ(yagi.geometry.points.back(), (Point{0, 0.75, 0.43}));
+    }
+}
+
 TEST(GeometryFile, WiresAreScaledAndCarryTheirSource)
 {
     for (const std::string& text :

@@ -37,6 +37,18 @@ TEST(StructureFile, ReadsItemsHoweverTheyAreLaidOut)
     }
 }
 
+TEST(StructureFile, ReadsEveryLineEndAlike)
+{
+    const std::string file = example("endfire_structure.txt");
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const DipoleStructure structure = readText(atOneMetre, withLineEnd(file, end));
+        ASSERT_EQ(structure.dipoles.size(), 4U);
+        EXPECT_EQ(structure.dipoles[3].phase, -30);
+        EXPECT_EQ(structure.dipoles[3].centre, (Vec3{0, 0.375, 0}));
+        EXPECT_EQ(structure.dipoles[3].axis, (Vec3{0, 0, 1}));
+    }
+}
+
 TEST(StructureFile, RefusesSenselessDipolesInOrder)
 {
     const std::tuple<std::string, const char*, const char*> cases[] = {

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace lumeno::test {
 
@@ -24,11 +25,32 @@ inline std::string repeated(const std::string& text, int times)
     return result;
 }
 
+/// The text, whose lines end in LF, with another line end in place of each.
+inline std::string withLineEnd(const std::string& text, const std::string& end)
+{
+    std::string result;
+    for (const char c : text)
+        result += c == '\n' ? end : std::string(1, c);
+    return result;
+}
+
 template <class Reader>
 auto readText(Reader reader, const std::string& text)
 {
     std::istringstream stream(text);
     return reader(stream);
+}
+
+/// Why a reader refuses a text, or nothing if it reads it.
+template <class Reader>
+std::string refusal(Reader reader, const std::string& text)
+{
+    try {
+        readText(reader, text);
+        return "";
+    } catch (const ReadError& error) {
+        return error.what();
+    }
 }
 
 /// The line at which a reader refuses a text, or 0 if it reads it.
