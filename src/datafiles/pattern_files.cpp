@@ -29,7 +29,7 @@ PerPlane<PlaneTable> readPlaneFile(std::istream& stream)
     LineReader lines(stream);
     PerPlane<PlaneTable> tables;
     int numberLines = 0;
-    int binaryLines = 0; // in UTF-16 or a binary file, a few lines begin with a digit by chance
+    int binaryLines = 0; // in a binary file, a few lines begin with a digit by chance
     for (PlaneTable& table : tables) {
         for (double& value : table) {
             const std::string line = lines.nextOf(total);

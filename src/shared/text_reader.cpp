@@ -38,6 +38,18 @@ bool takeLine(std::streambuf& input, std::string& text)
     return !text.empty();
 }
 
+/// UTF-16 gives each character of ASCII a NUL byte, so one lies in the first line, or just after it
+/// should that line be empty.
+void refuseUtf16(std::string_view firstLine, int nextByte)
+{
+    if (firstLine.starts_with("\xFF\xFE") || firstLine.starts_with("\xFE\xFF"))
+        throw ReadError(1, "the file is in UTF-16, but must be plain text in ASCII or UTF-8.");
+    if (firstLine.find('\0') != npos || nextByte == '\0') {
+        throw ReadError(1, "the file holds NUL bytes, as UTF-16 and binary files do, but must be "
+                           "plain text in ASCII or UTF-8.");
+    }
+}
+
 } // namespace
 
 ReadError::ReadError(int line, const std::string& reason)
@@ -65,10 +77,12 @@ std::optional<std::string> LineReader::next()
     try {
         if (!takeLine(input, text))
             return std::nullopt;
+        if (++line_ == 1)
+            refuseUtf16(text, input.sgetc());
     } catch (const std::ios_base::failure&) { // how a file's buffer reports a failed read
         throw ReadError(line_ + 1, "the line cannot be read.");
     }
-    if (++line_ == 1 && text.starts_with(byteOrderMark))
+    if (line_ == 1 && text.starts_with(byteOrderMark))
         text.erase(0, byteOrderMark.size());
     return text;
 }

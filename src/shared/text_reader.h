@@ -26,7 +26,7 @@ private:
 std::vector<std::string_view> wordsOf(std::string_view text);
 
 /// Reads lines that end in LF, CR LF or a lone CR, passing over a leading byte-order mark of
-/// UTF-8.
+/// UTF-8. A file in UTF-16 is a ReadError.
 class LineReader {
 public:
     explicit LineReader(std::istream& stream) : stream_(stream) {}

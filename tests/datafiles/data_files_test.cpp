@@ -38,8 +38,9 @@ TEST(PlaneFile, RefusesShortFilesAndHugeValues)
 TEST(PlaneFile, RefusesAFileWithoutValues)
 {
     using namespace std::string_literals;
-    const std::string utf16 = repeated("1\0\n\0"s, 1083);
-    for (const std::string& text : {repeated("\"0.5\"\n", 1083), "\xFF\xFE" + utf16, utf16})
+    const std::string binary = "\x89PNG\r\n\x1A\n" + repeated("\0\0\0\rIHDR\n"s, 541) +
+                               repeated("5\0\xFF\n"s, 541); // as many numbers as NUL lines
+    for (const std::string& text : {repeated("\"0.5\"\n", 1083), binary})
         EXPECT_EQ(refusedLine(readPlaneFile, text), 1);
     EXPECT_EQ(refusedLine(readPlaneFile, repeated("none\n", 1082) + "0"), 0);
 }
@@ -83,7 +84,7 @@ TEST(PointFile, RefusesAnythingButThreeNumbers)
     EXPECT_EQ(refusedLine(readPointFile, repeated("0 0 0,\n", 2700)), 2701);
 }
 
-TEST(DataFiles, EveryReaderTakesEveryLineEndAlike)
+TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16)
 {
     const std::string planes = example("example.txt");
     const std::string points = example("cardioid_points.txt");
@@ -103,6 +104,16 @@ TEST(DataFiles, EveryReaderTakesEveryLineEndAlike)
         EXPECT_EQ(yagi.antId + '|' + yagi.anTitle, "YAGI04|Four-element beam along y");
         EXPECT_EQ(yagi.geometry.points.size(), 4U * 4);
         EXPECT_EQ(yagi.geometry.points.back(), (Point{0, 0.75, 0.43}));
+    }
+
+    const std::pair<std::function<void(std::istream&)>, std::string> files[] = {
+        {readPlaneFile, planes},
+        {readPointFile, points},
+        {readGeometryFile, wires},
+        {readGeometryFile, elements}};
+    for (const auto& [reader, file] : files) {
+        for (const std::string& text : inUtf16(file))
+            EXPECT_THAT(refusal(reader, text), testing::HasSubstr("UTF-16")) << file.substr(0, 9);
     }
 }
 

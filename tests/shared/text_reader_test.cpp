@@ -6,6 +6,8 @@ namespace lumeno::test {
 namespace {
 
 using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Hands its text out one byte at a time, so that a CR LF is split between two reads.
 class ByteByByte : public std::streambuf {
@@ -58,8 +60,17 @@ TEST(LineReader, EndsALineAtLfCrLfOrALoneCr)
     }
 }
 
-TEST(LineReader, RefusesWhatCannotBeRead)
+TEST(LineReader, RefusesUtf16AndWhatCannotBeRead)
 {
+    for (const char* text : {"1\n2\n", "\n1\n", "\r\n1\n"}) {
+        for (const std::string& utf16 : inUtf16(text)) {
+            const std::string reason = refusal(linesOf, utf16);
+            EXPECT_THAT(reason, StartsWith("Line 1: "));
+            EXPECT_THAT(reason, HasSubstr("UTF-16"));
+            EXPECT_THAT(reason, HasSubstr("must be plain text in ASCII or UTF-8."));
+        }
+    }
+
     std::ifstream folder(EXAMPLES_FOLDER, std::ios::binary);
     EXPECT_EQ(refusal([&](std::istream&) { return linesOf(folder); }, ""),
               "Line 1: the line cannot be read.");

@@ -37,7 +37,7 @@ TEST(StructureFile, ReadsItemsHoweverTheyAreLaidOut)
     }
 }
 
-TEST(StructureFile, ReadsEveryLineEndAlike)
+TEST(StructureFile, ReadsEveryLineEndAlikeAndRefusesUtf16)
 {
     const std::string file = example("endfire_structure.txt");
     for (const char* end : {"\n", "\r\n", "\r"}) {
@@ -47,6 +47,8 @@ TEST(StructureFile, ReadsEveryLineEndAlike)
         EXPECT_EQ(structure.dipoles[3].centre, (Vec3{0, 0.375, 0}));
         EXPECT_EQ(structure.dipoles[3].axis, (Vec3{0, 0, 1}));
     }
+    for (const std::string& text : inUtf16(file))
+        EXPECT_THAT(refusal(atOneMetre, text), testing::HasSubstr("UTF-16"));
 }
 
 TEST(StructureFile, RefusesSenselessDipolesInOrder)

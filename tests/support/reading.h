@@ -34,6 +34,20 @@ inline std::string withLineEnd(const std::string& text, const std::string& end)
     return result;
 }
 
+/// The text in UTF-16: little- and big-endian, each without and with a byte-order mark.
+inline std::vector<std::string> inUtf16(const std::string& text)
+{
+    std::vector<std::string> texts;
+    for (const bool bigEndian : {false, true}) {
+        std::string units;
+        for (const char c : text)
+            units += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        texts.push_back(units);
+        texts.push_back((bigEndian ? "\xFE\xFF" : "\xFF\xFE") + units);
+    }
+    return texts;
+}
+
 template <class Reader>
 auto readText(Reader reader, const std::string& text)
 {
