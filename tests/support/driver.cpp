@@ -209,8 +209,11 @@ void Driver::respond(QDialog& dialog)
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->count() - 1); // to a PDF file
         dialog.findChild<QLineEdit*>("filename")->setText(text);
-    } else {
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(text);
+    } else { // typed into the focused box: unfocused, it would take the list's selection
+        auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QApplication::setActiveWindow(&dialog);
+        nameBox->setFocus();
+        nameBox->setText(text);
     }
     dialog.accept();
     if (dialog.isVisible()) // the dialog itself refused the answer
