@@ -12,11 +12,15 @@
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace lumeno {
 namespace {
+
+constexpr char notOrdinary[] = "It is not an ordinary file.";
 
 /// Without this, a power cut just after the rename could leave an empty file under the name.
 bool syncToDisk([[maybe_unused]] QFile& file)
@@ -36,6 +40,31 @@ QString entryOf(const QString& path)
     return folder.isEmpty() ? folder : QDir(folder).filePath(file.fileName());
 }
 
+#ifdef Q_OS_UNIX
+/// The file is checked once it is open, so nothing can be put in its place between the two.
+/// O_NONBLOCK keeps the open of a FIFO from waiting for a writer, and O_NOCTTY keeps a terminal
+/// from becoming the program's own.
+int openOrdinaryFile(const QString& path)
+{
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        throw Failure("read", path, qt_error_string());
+    auto closeHandle = qScopeGuard([handle] { ::close(handle); });
+
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        throw Failure("read", path, qt_error_string());
+    if (!S_ISREG(status.st_mode))
+        throw Failure("read", path, notOrdinary);
+    // Reads wait again as usual: under a lock, one would fail at once.
+    if (::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0)
+        throw Failure("read", path, qt_error_string());
+    closeHandle.dismiss();
+    return handle;
+}
+#endif
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -47,7 +76,7 @@ void writeFile(const QString& path, QByteArrayView content, Links links)
 
     const bool overwrites = target.exists() && !target.isSymLink();
     if (overwrites && !target.isFile())
-        throw Failure("write", path, "It is not an ordinary file.");
+        throw Failure("write", path, notOrdinary);
     if (overwrites && !target.isWritable())
         throw Failure("write", path, "The file is read-only.");
 
@@ -89,6 +118,24 @@ void checkSpares(const QString& output, const QString& source)
     if (!source.isEmpty() && !replaced.isEmpty() &&
         (replaced == entryOf(source) || replaced == QFileInfo(source).canonicalFilePath()))
         throw Failure("write", output, "It is the file that was read. Rename that file first.");
+}
+
+std::unique_ptr<QFile> openToRead(const QString& path)
+{
+    auto file = std::make_unique<QFile>(path);
+#ifdef Q_OS_UNIX
+    const int handle = openOrdinaryFile(path);
+    if (!file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(handle);
+        throw Failure("read", path, file->errorString());
+    }
+#else
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        throw Failure("read", path, notOrdinary);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Failure("read", path, file->errorString());
+#endif
+    return file;
 }
 
 QByteArray readFile(const QString& path)

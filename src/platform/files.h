@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 class QImage;
 
@@ -25,6 +28,10 @@ void writeImage(const QString& path, const QImage& image, const char* format,
 /// Throws a Failure if writing `output` would replace `source`, the file that it is made from,
 /// or the link by which that was chosen. An empty `source` is none.
 void checkSpares(const QString& output, const QString& source);
+
+/// Opens an ordinary file to read, or a link to one, and refuses anything else (a folder, a
+/// device, a FIFO) without waiting for it. Throws a Failure.
+std::unique_ptr<QFile> openToRead(const QString& path);
 
 /// The whole of a file. Throws a Failure.
 QByteArray readFile(const QString& path);

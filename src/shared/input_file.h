@@ -5,7 +5,8 @@
 #include "shared/shared_state.h"
 #include "shared/text_reader.h"
 
-#include <fstream>
+#include <istream>
+#include <memory>
 
 namespace lumeno {
 
@@ -25,7 +26,7 @@ public:
     auto read(Reader reader) -> std::optional<std::invoke_result_t<Reader, std::istream&>>
     {
         try {
-            std::optional<std::ifstream> stream = open(); // closed again before any refusal
+            const std::unique_ptr<std::istream> stream = open(); // closed before any refusal
             if (!stream)
                 return std::nullopt;
             const Hourglass hourglass;
@@ -39,7 +40,7 @@ public:
     }
 
 private:
-    std::optional<std::ifstream> open();
+    std::unique_ptr<std::istream> open();
 
     QWidget& window_;
     SharedState& state_;

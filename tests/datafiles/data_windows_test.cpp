@@ -177,6 +177,26 @@ TEST_F(DataWindows, RefusedFilesLeaveNothingBehind)
     EXPECT_EQ(ui.text("Form16.Label1") + ui.text("Form16.Label2"), "      ");
 }
 
+TEST_F(DataWindows, WhatIsNoOrdinaryFileIsRefusedAndChangesNothing)
+{
+    const QString workPath = ui.state().workPath;
+    const QStringList unordinary{makeFifo(ui.path("other/fifo")), "/dev/null"};
+    for (const QString button : {"Form13.Command1", "Form13.Command3", "Form13.Command5"}) {
+        for (const QString& path : unordinary) {
+            ui.clickAndChoose(button, path);
+            EXPECT_THAT(ui.takeMessages(),
+                        ElementsAre(failureWith(path, "It is not an ordinary file.")));
+            EXPECT_TRUE(ui.isEnabled(button));
+        }
+    }
+    ui.awaitPrograms();
+    EXPECT_EQ(ui.state().workPath, workPath);
+    EXPECT_THAT(
+        QDir(ui.path("other")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        ElementsAre("fifo"));
+    EXPECT_FALSE(ui.isOpen("Form16"));
+}
+
 TEST_F(DataWindows, ZoomIsInViewWhetherOrNotTheWindowIsMaximised)
 {
     ui.click("Form13.Graph1");

@@ -123,6 +123,34 @@ TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)
     EXPECT_EQ(ui.text("Form19.Label20"), ui.path("structure.txt"));
 }
 
+TEST_F(ShortDipolesWindow, WhatIsNoOrdinaryFileIsRefusedAndTheEarlierOneStays)
+{
+    const QStringList unordinary{makeFifo(ui.path("other/fifo")), "/dev/null"};
+    const auto refuse = [&](const QString& button) {
+        const QString shownPath = ui.text("Form19.Label20");
+        const QString workPath = ui.state().workPath;
+        for (const QString& path : unordinary) {
+            ui.clickAndChoose(button, path);
+            EXPECT_THAT(ui.takeMessages(),
+                        ElementsAre(failureWith(path, "It is not an ordinary file.")));
+            EXPECT_EQ(ui.text("Form19.Label20"), shownPath);
+            EXPECT_EQ(ui.state().workPath, workPath);
+            EXPECT_TRUE(ui.isEnabled(button));
+        }
+    };
+    ui.click("Form19.Command6");
+    refuse("Form19.Command1");
+
+    const QString link = ui.path("in/link.txt");
+    QFile::link(ui.copyExample("endfire_structure.txt", "in/"), link);
+    ui.clickAndChoose("Form19.Command1", link);
+    refuse("Form19.Command7");
+    EXPECT_EQ(ui.text("Form19.Label20"), link);
+    ui.click("Form19.Command2");
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+    EXPECT_FALSE(ui.isEnabled("Form19.Command2"));
+}
+
 TEST_F(ShortDipolesWindow, AVanishingFieldShowsNothingOfTheLastOne)
 {
     ui.click("Form19.Command6");

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -66,6 +67,15 @@ inline QString imageFormat(const QString& path)
 {
     return runTool("identify", {"-regard-warnings", "-format", "%m%[mean]", path})
         .output.section(QRegularExpression("[0-9]"), 0, 0);
+}
+
+/// Makes a FIFO, whose opening to read waits for a writer, and returns its path.
+inline QString makeFifo(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        throw std::runtime_error("Could not make a FIFO");
+    return path;
 }
 
 /// While it lives, writes beyond a small size fail, as on a disk that fills up.
