@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -65,10 +66,19 @@ protected:
     }
 };
 
+/// The largest file worth reading. Qt decodes no picture beyond its allocation limit (in MB, 0 for
+/// none), and a picture's file holds less than the picture decoded: Lumeno's bitmaps three bytes
+/// for every four, and its snapshots less.
+qint64 largestPictureFile()
+{
+    const qint64 megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? megabytes << 20 : std::numeric_limits<qint64>::max();
+}
+
 QImage readImage(const QString& path)
 {
     WatchedBuffer file;
-    file.setData(readFile(path));
+    file.setData(readFile(path, largestPictureFile()));
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
     const bool isBitmap = reader.format() == "bmp";

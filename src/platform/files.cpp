@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -64,6 +65,13 @@ int openOrdinaryFile(const QString& path)
     return handle;
 }
 #endif
+
+Failure tooLarge(const QString& path, qint64 limit)
+{
+    const QString size =
+        QLocale::c().formattedDataSize(limit, 0, QLocale::DataSizeTraditionalFormat);
+    return Failure("read", path, QString("It is larger than %1.").arg(size));
+}
 
 } // namespace
 
@@ -138,12 +146,27 @@ std::unique_ptr<QFile> openToRead(const QString& path)
     return file;
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readFile(const QString& path, qint64 limit)
 {
-    QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
-        throw Failure("read", path, file.errorString());
+    constexpr qint64 block = 1 << 20; // bytes
+
+    const std::unique_ptr<QFile> file = openToRead(path);
+    if (file->size() > limit)
+        throw tooLarge(path, limit);
+
+    // The byte beyond the limit tells of a file that has grown since.
+    QByteArray content;
+    while (content.size() <= limit) {
+        const qint64 room = limit - content.size();
+        const QByteArray more = file->read(room < block ? room + 1 : block);
+        if (more.isEmpty())
+            break;
+        content += more;
+    }
+    if (file->error() != QFile::NoError)
+        throw Failure("read", path, file->errorString());
+    if (content.size() > limit)
+        throw tooLarge(path, limit);
     return content;
 }
 

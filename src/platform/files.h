@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 class QImage;
@@ -33,8 +34,9 @@ void checkSpares(const QString& output, const QString& source);
 /// device, a FIFO) without waiting for it. Throws a Failure.
 std::unique_ptr<QFile> openToRead(const QString& path);
 
-/// The whole of a file. Throws a Failure.
-QByteArray readFile(const QString& path);
+/// The whole of an ordinary file. One of more than `limit` bytes is refused without being read
+/// whole, even if it grows while it is read. Throws a Failure.
+QByteArray readFile(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
 
 /// A file's folder with the platform's separators, ending in one.
 QString folderOf(const QString& path);

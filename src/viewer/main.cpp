@@ -47,7 +47,10 @@ std::optional<Options> parseOptions(QStringList arguments)
 
 viewer::Model loadModel(const QString& path)
 {
-    std::istringstream text(readFile(path).toStdString());
+    // Far more than the largest scene that Lumeno writes: about 3 MB, for 32,767 dipoles.
+    constexpr qint64 largestScene = 64 << 20; // bytes
+
+    std::istringstream text(readFile(path, largestScene).toStdString());
     std::cout << "read" << std::endl;
     try {
         return viewer::readModel(text);

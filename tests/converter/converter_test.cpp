@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace lumeno::test {
@@ -76,6 +77,24 @@ TEST_F(Converter, MakesAJpegOrLeavesTheEarlierOne)
     EXPECT_TRUE(result.errors.contains("mview3d.png"));
     EXPECT_EQ(readFile(folder.filePath("da.jpg")), earlier);
     EXPECT_NE(lm("-out tiff mview3d.png").status, 0);
+}
+
+TEST_F(Converter, RefusesWhatCannotBeAPictureWithoutReadingIt)
+{
+    QFile tooLarge(folder.filePath("large.bmp")); // holds nothing: it takes no room on the disk
+    tooLarge.open(QIODevice::WriteOnly);
+    tooLarge.resize((qint64(QImageReader::allocationLimit()) << 20) + 1);
+    const std::pair<QString, QString> cases[] = {
+        {"/dev/zero", "not an ordinary file"},
+        {makeFifo(folder.filePath("fifo")), "not an ordinary file"},
+        {tooLarge.fileName(), "larger than"}};
+    for (const auto& [path, reason] : cases) {
+        const ToolResult result = lm("-out jpeg -o z.jpg -quiet -D " + path);
+        EXPECT_NE(result.status, 0);
+        EXPECT_TRUE(result.errors.contains(path) && result.errors.contains(reason))
+            << result.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(folder.filePath("z.jpg")));
+    }
 }
 
 } // namespace lumeno::test

@@ -41,6 +41,18 @@ TEST_F(Files, LinksAreFollowedOnlyOnRequest)
     EXPECT_EQ(readFile(link), "fixed name");
 }
 
+TEST_F(Files, AFileBeyondTheLimitIsRefused)
+{
+    for (const qsizetype size : {0, 5, 3 << 20}) { // within a block that is read, and beyond it
+        const QByteArray content(size, 'x');
+        writeFile(path, content);
+        EXPECT_EQ(readFile(path, size), content);
+        if (size > 0) {
+            EXPECT_THROW(readFile(path, size - 1), Failure);
+        }
+    }
+}
+
 TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
 {
     writeFile(path, "mine");

@@ -45,4 +45,28 @@ TEST(ViewerProgram, ReportsABadSceneWithItsLine)
     viewer.waitForFinished();
 }
 
+TEST(ViewerProgram, RefusesWhatCannotBeASceneWithoutReadingIt)
+{
+    const QTemporaryDir folder;
+    QFile tooLarge(folder.filePath("tsg.ts")); // holds nothing: it takes no room on the disk
+    tooLarge.open(QIODevice::WriteOnly);
+    tooLarge.resize((qint64(64) << 20) + 1);
+    const std::pair<QString, QString> cases[] = {
+        {"/dev/zero", "not an ordinary file"},
+        {makeFifo(folder.filePath("fifo")), "not an ordinary file"},
+        {tooLarge.fileName(), "larger than 64 MB"}};
+    for (const auto& [path, reason] : cases) {
+        QProcess viewer;
+        viewer.start(PROGRAM_FOLDER "/mathview3d", {"-mvfile", path});
+        QString errors;
+        EXPECT_TRUE(eventually([&] {
+            errors += viewer.readAllStandardError();
+            return errors.contains(path) && errors.contains(reason);
+        })) << errors.toStdString();
+        EXPECT_EQ(viewer.readAllStandardOutput(), ""); // no "read", which would let Lumeno go on
+        viewer.kill();                                 // it is waiting for the user's OK
+        viewer.waitForFinished();
+    }
+}
+
 } // namespace lumeno::test
