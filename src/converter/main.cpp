@@ -92,14 +92,40 @@ QImage readImage(const QString& path)
     return image;
 }
 
+QString outputOf(const QString& input, const Options& options)
+{
+    if (options.format == "jpeg")
+        return options.output;
+    const QFileInfo file(input);
+    return file.dir().filePath(file.completeBaseName() + ".gif");
+}
+
+/// Refuses, before anything is written, an output that would replace an input, or another output.
+void checkOutputs(const Options& options)
+{
+    const QStringList& inputs = options.inputs;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString output = outputOf(inputs[i], options);
+        for (qsizetype j = 0; j < inputs.size(); ++j) {
+            if (isSameFile(output, inputs[j]))
+                throw Failure("write", output, "It is one of the input files.");
+            if (j > i && isSameFile(output, outputOf(inputs[j], options))) {
+                throw Failure("write", output,
+                              QString("Both %1 and %2 would be converted to it.")
+                                  .arg(QDir::toNativeSeparators(inputs[i]),
+                                       QDir::toNativeSeparators(inputs[j])));
+            }
+        }
+    }
+}
+
 void convert(const QString& input, const Options& options)
 {
     const QImage image = readImage(input);
+    const QString output = outputOf(input, options);
     if (options.format == "jpeg")
-        return writeImage(options.output, image, "JPEG");
+        return writeImage(output, image, "JPEG");
 
-    const QFileInfo file(input);
-    const QString output = file.dir().filePath(file.completeBaseName() + ".gif");
     const QByteArray gif = encodeGif(image, options.colours);
     if (gif.isEmpty())
         throw Failure("write", output, "The picture does not fit the GIF format.");
@@ -116,6 +142,13 @@ int main(int argc, char* argv[])
         reportToLumeno(name, "Usage: lm -out gif [-quiet] [-D] [-colors COUNT] IMAGE...\n"
                              "       lm -out jpeg -o NAME [-quiet] [-D] IMAGE");
         return 2;
+    }
+
+    try {
+        checkOutputs(*options);
+    } catch (const Failure& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
     }
 
     int status = 0;

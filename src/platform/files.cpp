@@ -73,6 +73,14 @@ Failure tooLarge(const QString& path, qint64 limit)
     return Failure("read", path, QString("It is larger than %1.").arg(size));
 }
 
+/// Where a name leads once its folder's links are followed, whether or not the file is there.
+QString placeOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? file.absolutePath() : folder) + '/' + file.fileName();
+}
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -168,6 +176,14 @@ QByteArray readFile(const QString& path, qint64 limit)
     if (content.size() > limit)
         throw tooLarge(path, limit);
     return content;
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    std::error_code error; // as for a name that is not there yet, which is no file
+    return std::filesystem::equivalent(QFileInfo(first).filesystemFilePath(),
+                                       QFileInfo(second).filesystemFilePath(), error) ||
+           placeOf(first) == placeOf(second);
 }
 
 QString folderOf(const QString& path)

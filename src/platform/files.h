@@ -38,6 +38,9 @@ std::unique_ptr<QFile> openToRead(const QString& path);
 /// whole, even if it grows while it is read. Throws a Failure.
 QByteArray readFile(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
 
+/// Whether two names lead to the same file, or would once a file is written under the first.
+bool isSameFile(const QString& first, const QString& second);
+
 /// A file's folder with the platform's separators, ending in one.
 QString folderOf(const QString& path);
 

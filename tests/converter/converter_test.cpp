@@ -79,6 +79,31 @@ TEST_F(Converter, MakesAJpegOrLeavesTheEarlierOne)
     EXPECT_NE(lm("-out tiff mview3d.png").status, 0);
 }
 
+TEST_F(Converter, WritesNeitherOverAnInputNorTwiceOverAnOutput)
+{
+    picture.save(folder.filePath("im.bmp"));
+    ASSERT_EQ(lm("-out gif im.bmp").status, 0);
+    QFile::remove(folder.filePath("im.bmp"));
+    for (const char* name : {"good.png", "x.bmp", "x.png"})
+        picture.save(folder.filePath(name));
+    QFile::link("good.png", folder.filePath("link.png"));
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files))
+            files[file.fileName()] = readFile(file.filePath());
+        return files;
+    };
+
+    const auto before = contents();
+    for (const char* commandLine : {"-out gif im.gif", "-out jpeg -o good.png -quiet -D good.png",
+                                    "-out jpeg -o good.png ./link.png", "-out gif x.bmp ./x.png"}) {
+        const ToolResult result = lm(commandLine);
+        EXPECT_NE(result.status, 0) << commandLine;
+        EXPECT_TRUE(result.errors.startsWith("Could not write")) << commandLine;
+        EXPECT_TRUE(contents() == before) << commandLine;
+    }
+}
+
 TEST_F(Converter, RefusesWhatCannotBeAPictureWithoutReadingIt)
 {
     QFile tooLarge(folder.filePath("large.bmp")); // holds nothing: it takes no room on the disk
