@@ -147,7 +147,7 @@ int main(int argc, char* argv[])
     try {
         checkOutputs(*options);
     } catch (const Failure& failure) {
-        std::cerr << failure.what() << '\n';
+        reportToLumeno(name, failure.what());
         return 1;
     }
 

@@ -33,14 +33,6 @@ bool syncToDisk([[maybe_unused]] QFile& file)
 #endif
 }
 
-/// The name as it stands in its folder, whose own links are resolved; empty without the folder.
-QString entryOf(const QString& path)
-{
-    const QFileInfo file(path);
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? folder : QDir(folder).filePath(file.fileName());
-}
-
 #ifdef Q_OS_UNIX
 /// The file is checked once it is open, so nothing can be put in its place between the two.
 /// O_NONBLOCK keeps the open of a FIFO from waiting for a writer, and O_NOCTTY keeps a terminal
@@ -129,10 +121,7 @@ void writeImage(const QString& path, const QImage& image, const char* format, Li
 
 void checkSpares(const QString& output, const QString& source)
 {
-    // writeFile() replaces the name itself, even where it is a link.
-    const QString replaced = entryOf(output);
-    if (!source.isEmpty() && !replaced.isEmpty() &&
-        (replaced == entryOf(source) || replaced == QFileInfo(source).canonicalFilePath()))
+    if (!source.isEmpty() && isSameFile(output, source))
         throw Failure("write", output, "It is the file that was read. Rename that file first.");
 }
 

@@ -26,8 +26,8 @@ void writeFile(const QString& path, QByteArrayView content, Links links = Links:
 void writeImage(const QString& path, const QImage& image, const char* format,
                 Links links = Links::Replace);
 
-/// Throws a Failure if writing `output` would replace `source`, the file that it is made from,
-/// or the link by which that was chosen. An empty `source` is none.
+/// Throws a Failure if writing `output` could replace `source`, the file that it is made from, or
+/// the link by which that was chosen. An empty `source` is none.
 void checkSpares(const QString& output, const QString& source);
 
 /// Opens an ordinary file to read, or a link to one, and refuses anything else (a folder, a

@@ -99,7 +99,7 @@ TEST_F(Converter, WritesNeitherOverAnInputNorTwiceOverAnOutput)
                                     "-out jpeg -o good.png ./link.png", "-out gif x.bmp ./x.png"}) {
         const ToolResult result = lm(commandLine);
         EXPECT_NE(result.status, 0) << commandLine;
-        EXPECT_TRUE(result.errors.startsWith("Could not write")) << commandLine;
+        EXPECT_TRUE(result.errors.startsWith("lm: Could not write")) << commandLine;
         EXPECT_TRUE(contents() == before) << commandLine;
     }
 }

@@ -78,8 +78,8 @@ TEST_F(Files, AnOutputMustNotReplaceTheFileThatItIsMadeFrom)
         {"report", "report", true},
         {"sub/../report", "same/report", true}, // one file, spelt two ways
         {"link", "link", true},                 // the link would be replaced
-        {"report", "link", true},               // which leads to the file
-        {"link", "report", false},              // only the link would be replaced
+        {"report", "link", true},               // the file that it leads to
+        {"link", "report", true},               // which leads to it
         {"sub/report", "report", false},
         {"new", "report", false},
         {"report", "", false},
