@@ -97,7 +97,7 @@ QString outputOf(const QString& input, const Options& options)
     if (options.format == "jpeg")
         return options.output;
     const QFileInfo file(input);
-    return file.dir().filePath(file.completeBaseName() + ".gif");
+    return QDir::cleanPath(file.dir().filePath(file.completeBaseName() + ".gif"));
 }
 
 /// Refuses, before anything is written, an output that would replace an input, or another output.
