@@ -125,12 +125,14 @@ void DipoleInSpaceWindow::showPatterns(const PlanePatterns& patterns)
 
 void DipoleInSpaceWindow::showZeros()
 {
+    // The zeros are those of the graphs, which an unfinished direction has not replaced.
+    const bool takenBack = direction_->takeBackUnfinished();
     if (!direction_->direction())
         return;
     zoom_->hide();
     showValuesInForce();
-    if (panel_->graph(Plane::XOY).plot().curve.empty()) // a box was empty at the last change
-        recompute();
+    if (takenBack || panel_->graph(Plane::XOY).plot().curve.empty()) // or a box was emptied
+        recompute();                                                 // with the length in force
     app_.windows.openResults(FormCode::ZeroValues, *this);
 }
 

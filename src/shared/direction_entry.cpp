@@ -46,6 +46,20 @@ void DirectionEntry::showValueInForce()
         showZ();
 }
 
+bool DirectionEntry::takeBackUnfinished()
+{
+    if (!other_->isChecked() || direction() || !computed_)
+        return false;
+    direction_ = *computed_;
+    zMag_ = std::abs(direction_.z);
+    if (direction_.z != 0) {
+        showSign(direction_.z > 0 ? +1 : -1);
+        signPending_ = direction_.z < 0;
+    }
+    showValueInForce();
+    return true;
+}
+
 bool DirectionEntry::isFilledIn() const
 {
     return !x_->text().isEmpty() && !y_->text().isEmpty();
@@ -115,12 +129,13 @@ void DirectionEntry::chooseAxis(Vec3 direction)
     x_->setText(plain(direction.x));
     y_->setText(plain(direction.y));
     z_->setText(plain(direction.z));
-    emit changed();
+    computeWith(direction_);
 }
 
 void DirectionEntry::chooseOther()
 {
     direction_ = {};
+    computed_.reset();
     if (signRule_ == SignRule::MayBeUnset)
         zMag_ = 0;
     showSign(+1);
@@ -151,7 +166,7 @@ void DirectionEntry::enterX()
     x_->setText(checkedText(x_));
     const double oldX = std::exchange(direction_.x, numberIn(x_->text()));
     if (direction_.x != oldX && direction())
-        emit changed();
+        computeWith(direction_);
     y_->setFocus();
     y_->selectAll();
 }
@@ -185,7 +200,7 @@ void DirectionEntry::completeDirection()
     if (sign() != 0)
         applySign();
     else if (direction()) // a z of 0 needs no sign
-        emit changed();
+        computeWith(direction_);
 }
 
 void DirectionEntry::signToggled(int boxSign, bool checked)
@@ -218,7 +233,13 @@ void DirectionEntry::applySign()
     direction_.z = sign() * zMag_;
     showZ();
     if (std::exchange(signPending_, sign() < 0))
-        emit changed();
+        computeWith(direction_);
+}
+
+void DirectionEntry::computeWith(Vec3 direction)
+{
+    computed_ = direction;
+    emit changed();
 }
 
 void DirectionEntry::showZ()

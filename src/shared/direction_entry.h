@@ -52,6 +52,10 @@ public:
     /// Puts the accepted components back into boxes that were emptied, or typed in without Enter.
     void showValueInForce();
 
+    /// Returns a typed direction that is not yet complete, or is waiting for its sign, to the last
+    /// one that was computed, and shows it with its sign. Returns whether it did.
+    bool takeBackUnfinished();
+
     /// Whether the x and the y box both hold a text.
     bool isFilledIn() const;
 
@@ -80,10 +84,12 @@ private:
     int sign() const;
     void showSign(int sign);
     void applySign();
+    void computeWith(Vec3 direction);
     void showZ();
 
     SignRule signRule_;
-    Vec3 direction_; ///< as accepted, which may be a little off unit length
+    Vec3 direction_;               ///< as accepted, which may be a little off unit length
+    std::optional<Vec3> computed_; ///< the last that was handed on as changed
     double zMag_ = 0;
     bool signPending_ = false; ///< checking "+" would be news
     std::vector<std::pair<Vec3, QRadioButton*>> axes_;

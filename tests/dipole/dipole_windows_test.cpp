@@ -35,6 +35,34 @@ struct DipoleInSpaceWindow : testing::Test {
 
     Curve yOz() { return ui.get<PolarGraph>("Form14.Graph2").plot().curve; }
 
+    /// The plane zeros that the zero values window lists, against the sign changes of the pattern.
+    void expectZerosOf(Vec3 axis, double length)
+    {
+        const auto expectZeros = [&](const QList<int>& columns, Plane plane, int sense, int last) {
+            const auto numerator = [&](double degrees) {
+                return std::cos(length * pi * dot(axis, inTable(plane, sense * degrees))) -
+                       std::cos(length * pi);
+            };
+            std::vector<double> signChanges;
+            for (double degrees = 0; degrees < last; degrees += 0.01) {
+                if (numerator(degrees) * numerator(degrees + 0.01) < 0)
+                    signChanges.push_back(degrees + 0.005);
+            }
+            std::vector<double> listed;
+            for (const int column : columns) {
+                for (const QString& cell :
+                     ui.column("Form15.MSFlexGrid2", column).mid(2).filter("."))
+                    listed.push_back(cell.toDouble());
+            }
+            EXPECT_THAT(listed, testing::Pointwise(testing::DoubleNear(0.011), signChanges));
+        };
+        expectZeros({0, 1}, Plane::XOY, +1, 360);
+        expectZeros({2}, Plane::YOZ, +1, 180);
+        expectZeros({3}, Plane::YOZ, -1, 180);
+        expectZeros({4}, Plane::ZOX, +1, 180);
+        expectZeros({5}, Plane::ZOX, -1, 180);
+    }
+
     Driver ui;
 };
 
@@ -198,28 +226,7 @@ TEST_F(DipoleInSpaceWindow, ATypedDipoleReachesEveryGraphTablePictureAndZero)
     expectZoomViews(ui, "Form14", "Picture3", dipole);
 
     ui.click("Form14.Command1");
-    const auto expectZeros = [&](const QList<int>& columns, Plane plane, int sense, int last) {
-        const auto numerator = [&](double degrees) {
-            return std::cos(2.7 * pi * dot(axis, inTable(plane, sense * degrees))) -
-                   std::cos(2.7 * pi);
-        };
-        std::vector<double> signChanges;
-        for (double degrees = 0; degrees < last; degrees += 0.01) {
-            if (numerator(degrees) * numerator(degrees + 0.01) < 0)
-                signChanges.push_back(degrees + 0.005);
-        }
-        std::vector<double> listed;
-        for (const int column : columns) {
-            for (const QString& cell : ui.column("Form15.MSFlexGrid2", column).mid(2).filter("."))
-                listed.push_back(cell.toDouble());
-        }
-        EXPECT_THAT(listed, testing::Pointwise(testing::DoubleNear(0.011), signChanges));
-    };
-    expectZeros({0, 1}, Plane::XOY, +1, 360);
-    expectZeros({2}, Plane::YOZ, +1, 180);
-    expectZeros({3}, Plane::YOZ, -1, 180);
-    expectZeros({4}, Plane::ZOX, +1, 180);
-    expectZeros({5}, Plane::ZOX, -1, 180);
+    expectZerosOf(axis, 2.7);
 }
 
 TEST_F(DipoleInSpaceWindow, DerivesZAndFollowsItsSign)
@@ -277,14 +284,37 @@ TEST_F(DipoleInSpaceWindow, AnUnfinishedDirectionIsNeverComputed)
     ui.enter("Form14.Text1", "1.5");
     ui.click("Form14.Command1");
     EXPECT_THAT(yOz(), IsEmpty());
+    EXPECT_FALSE(ui.isOpen("Form15"));
 
+    // A new x that does not fit the y, and a y waiting for its sign: "Z e r o" takes each back.
     typeDirection("0.6", "0.8");
-    const Curve complete = yOz();
     ui.enter("Form14.Text2", "0.9");
     ui.enter("Form14.Text1", "2.5");
+    expectGraphs(ui, "Form14", dipoleAlong({0.6, 0.8, 0}, 1.5));
     ui.click("Form14.Command1");
-    EXPECT_EQ(yOz(), complete);
-    EXPECT_FALSE(ui.isOpen("Form15"));
+    EXPECT_EQ(boxes(), "2.500 0.600 0.800  0.000");
+    expectGraphs(ui, "Form14", dipoleAlong({0.6, 0.8, 0}, 2.5));
+    EXPECT_EQ(ui.column("Form15.MSFlexGrid1", 1).mid(1),
+              QStringList({"0.00", "53.13", "78.46", "101.54", "126.87", "180.00"}))
+        << "cos ξ = ±1, ±0.6 and ±0.2, for the length in force";
+    ui.activate("Form14");
+
+    ui.enter("Form14.Text1", "2.3");
+    typeDirection("0.6", "0.5");
+    ui.click("Form14.Check2");
+    ui.click("Form14.Check2");
+    ui.enter("Form14.Text2", "0.3");
+    ui.enter("Form14.Text3", "-0.4");
+    EXPECT_EQ(boxes(), "2.300 0.300 -0.400 0.866");
+    const Vec3 shown{0.6, 0.5, -std::sqrt(0.39)};
+    expectGraphs(ui, "Form14", dipoleAlong(shown, 2.3));
+    ui.click("Form14.Command1");
+    EXPECT_EQ(boxes(), "2.300 0.600 0.500 -0.624");
+    EXPECT_TRUE(ui.get<QCheckBox>("Form14.Check2").isChecked());
+    expectZerosOf(shown, 2.3);
+
+    ui.click("Form14.Check1"); // the sign that was taken back is the one in force
+    expectGraphs(ui, "Form14", dipoleAlong({0.6, 0.5, std::sqrt(0.39)}, 2.3));
 }
 
 TEST_F(DipoleInSpaceWindow, ATypedDirectionIsScaledToUnitLength)
