@@ -37,6 +37,13 @@ void setFigures(Grid& grid, const Column& figures)
         grid.setText(row++, 1, figure);
 }
 
+/// An angle of the beam's direction, to the tenth of a degree; φ of 359.96° is that of 0°.
+QString beamAngle(double degrees)
+{
+    const double tenths = std::fmod(std::round(degrees * 10) / 10, 360);
+    return formatted(tenths, tenths == 0 ? "0.0" : "###.0");
+}
+
 void showNotice(QWidget* parent, QMessageBox::Icon icon, const Notice& notice)
 {
     showMessage(parent, icon, QString::fromStdString(notice.title),
@@ -215,8 +222,8 @@ void ShortDipolesWindow::showResult()
     const auto [d, thMax, phMax] = *result_->directivity;
     setFigures(*directivityGrid_, {formatted(d, "#.##0;#.###;##.##"), formatted(toDbi(d), "0.##0"),
                                    formatted(toDbd(d), "0.##0")});
-    setFigures(*maximumGrid_, {formatted(planes.eMax, "0.##0;#.##0"), formatted(thMax, "0.0"),
-                               formatted(phMax, "0.0")});
+    setFigures(*maximumGrid_,
+               {formatted(planes.eMax, "0.##0;#.##0"), beamAngle(thMax), beamAngle(phMax)});
 }
 
 void ShortDipolesWindow::showPath(const QString& path)

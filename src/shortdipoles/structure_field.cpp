@@ -1,13 +1,12 @@
 #include "shortdipoles/structure_field.h"
 
+#include <ranges>
+
 namespace lumeno {
 namespace {
 
 /// A field this small beside the sum of its dipoles' own is only what rounding left of it.
 constexpr double cancelled = 1e-12;
-
-/// Intensities that differ by less than this fraction are the same maximum.
-constexpr double sameMaximum = 1e-10;
 
 class StructureField {
 public:
@@ -58,9 +57,6 @@ private:
     double noise_ = 0;
 };
 
-/// |E|² at whole degrees: [θ][φ], for θ from 0 to 180 and φ from 0 to 359.
-using DegreeGrid = std::vector<std::array<double, 360>>;
-
 DegreeGrid sampleDegrees(const StructureField& field)
 {
     DegreeGrid u(181);
@@ -81,41 +77,44 @@ double lookUp(const DegreeGrid& u, Vec3 direction)
     return std::sqrt(u[theta][(phi + 360) % 360]);
 }
 
-/// The poles come first, and then the rows from the top.
-std::pair<int, int> firstDirectionReaching(const DegreeGrid& u, double level)
+/// The mean is the sum at whole degrees from θ 1° to 179°; the peak is searched for between them.
+std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u, const StructureField& field,
+                                                  double bandwidth)
 {
-    for (const int pole : {0, 180}) {
-        if (u[pole][0] >= level)
-            return {pole, 0};
-    }
-    for (int theta = 1; theta < 180; ++theta) {
-        for (int phi = 0; phi < 360; ++phi) {
-            if (u[theta][phi] >= level)
-                return {theta, phi};
-        }
-    }
-    return {0, 0};
-}
-
-std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u, double noise)
-{
-    double uMax = std::max(u[0][0], u[180][0]);
     double integral = 0;
     for (int theta = 1; theta < 180; ++theta) {
         const double solidAngle = std::sin(toRadians(theta)) * toRadians(1) * toRadians(1);
-        for (const double value : u[theta]) {
-            uMax = std::max(uMax, value);
+        for (const double value : u[theta])
             integral += value * solidAngle;
-        }
     }
-    if (std::sqrt(uMax) <= noise || integral <= 0)
+    const double gridMaximum = std::ranges::max(u | std::views::join);
+    if (std::sqrt(gridMaximum) <= field.noise() || integral <= 0)
         return std::nullopt;
 
-    const auto [thMax, phMax] = firstDirectionReaching(u, uMax * (1 - sameMaximum));
-    return StructureDirectivity{4 * pi * uMax / integral, thMax, phMax};
+    const FieldPeak peak = findPeak(
+        u, [&](Vec3 direction) { return field.intensities(direction).first; }, bandwidth);
+    return StructureDirectivity{4 * pi * peak.intensity / integral, peak.theta, peak.phi};
 }
 
 } // namespace
+
+double fieldBandwidth(const DipoleStructure& structure)
+{
+    if (structure.dipoles.empty())
+        return 2;
+    Vec3 low = structure.dipoles.front().centre;
+    Vec3 high = low;
+    for (const ShortDipole& dipole : structure.dipoles) {
+        const Vec3 c = dipole.centre;
+        low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+    }
+    const Vec3 middle = (low + high) / 2;
+    double reach = 0;
+    for (const ShortDipole& dipole : structure.dipoles)
+        reach = std::max(reach, norm(dipole.centre - middle));
+    return 2 * pi * reach / structure.wavelength + 2;
+}
 
 StructureResult evaluateStructure(const DipoleStructure& structure, CurrentSummer summer)
 {
@@ -124,7 +123,7 @@ StructureResult evaluateStructure(const DipoleStructure& structure, CurrentSumme
     const Pattern onGrid = [&](Vec3 direction) { return lookUp(u, direction); };
 
     StructureResult result;
-    result.directivity = sdDirectivity(u, field.noise());
+    result.directivity = sdDirectivity(u, field, fieldBandwidth(structure));
     result.pattern3d = sampleSphere(onGrid);
     normalise(result.pattern3d, field.noise());
     result.planes.tables = tabulatePlanes(onGrid);

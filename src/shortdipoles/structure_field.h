@@ -2,6 +2,7 @@
 
 #include "shared/planes.h"
 #include "shortdipoles/current_sum.h"
+#include "shortdipoles/field_peak.h"
 #include "shortdipoles/structure_file.h"
 
 #include <optional>
@@ -10,8 +11,8 @@ namespace lumeno {
 
 struct StructureDirectivity {
     double value = 0;
-    int thMax = 0; ///< θ of the largest field, in whole degrees; of equal maxima the first
-    int phMax = 0; ///< φ, likewise
+    double thMax = 0; ///< θ of the largest field, in degrees; of equal maxima the first
+    double phMax = 0; ///< φ, likewise
 };
 
 struct StructureResult {
@@ -19,6 +20,10 @@ struct StructureResult {
     SphereGrid pattern3d{};
     std::optional<StructureDirectivity> directivity; ///< none if the field vanishes everywhere
 };
+
+/// The most radians of phase that a structure's field gains per radian of direction: its dipoles'
+/// reach from their middle, and their own pattern, whose transverse part turns twice as fast.
+double fieldBandwidth(const DipoleStructure& structure);
 
 /// The far field of a structure, each dipole weighted by current × length / wavelength.
 StructureResult evaluateStructure(const DipoleStructure& structure,

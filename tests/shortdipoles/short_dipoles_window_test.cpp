@@ -87,12 +87,16 @@ TEST_F(ShortDipolesWindow, AFileReachesEveryGraphTablePictureAndFigure)
     expectTable(ui, "Form19", field);
     expectZoomViews(ui, "Form19", "Picture3", field);
 
-    const Beam beam = beamOf(field, 1);
-    const double dBi = 10 * std::log10(beam.directivity);
-    const double expected[] = {beam.directivity,       dBi,        dBi - 2.15,
-                               fullScale(field, 1200), beam.theta, beam.phi};
+    // The mean at whole degrees, and the peak between them.
+    const Beam grid = beamOf(field, 1);
+    const auto [peak, direction] =
+        hillTop(field, directionAt(toRadians(grid.theta), toRadians(grid.phi)), 1);
+    const double directivity = grid.directivity * std::pow(peak / grid.field, 2);
+    const double dBi = 10 * std::log10(directivity);
+    const auto [theta, phi] = anglesOf(direction);
+    const double expected[] = {directivity, dBi, dBi - 2.15, fullScale(field, 1200), theta, phi};
     for (int i = 0; i < 6; ++i)
-        EXPECT_NEAR(figures()[i].toDouble(), expected[i], 0.00051) << i;
+        EXPECT_NEAR(figures()[i].toDouble(), expected[i], i < 4 ? 0.00051 : 0.051) << i;
 
     for (int number = 1; const Plane plane : mainPlanes) {
         const QString name = ui.path(planeName(plane));

@@ -36,25 +36,27 @@ inline StructureResult evaluateDirectly(const DipoleStructure& structure)
     result.pattern3d = sampleSphere(pattern);
     normalise(result.pattern3d);
 
-    StructureDirectivity peak;
+    // The same sum and search as the fast form, on the plain field.
+    DegreeGrid u(181);
     double integral = 0;
     for (int theta = 0; theta <= 180; ++theta) {
-        for (int phi = 0; phi < (theta % 180 == 0 ? 1 : 360); ++phi) {
-            const double u = std::pow(directField(structure, toRadians(theta), toRadians(phi)), 2);
-            integral += u * std::sin(toRadians(theta)) * toRadians(1) * toRadians(1);
-            if (u > peak.value)
-                peak = {u, theta, phi};
+        for (int phi = 0; phi < 360; ++phi) {
+            u[theta][phi] = std::pow(directField(structure, toRadians(theta), toRadians(phi)), 2);
+            if (theta % 180 != 0)
+                integral +=
+                    u[theta][phi] * std::sin(toRadians(theta)) * toRadians(1) * toRadians(1);
         }
     }
-    peak.value *= 4 * pi / integral;
-    result.directivity = peak;
+    const FieldPeak peak = findPeak(
+        u, [&](Vec3 v) { return std::pow(pattern(v), 2); }, fieldBandwidth(structure));
+    result.directivity = {4 * pi * peak.intensity / integral, peak.theta, peak.phi};
     return result;
 }
 
 /// Dipoles of all directions and phases, scattered through a cube `size` metres across.
-inline DipoleStructure scatteredDipoles(int count, double size)
+inline DipoleStructure scatteredDipoles(int count, double size, unsigned seed = 1)
 {
-    std::mt19937 random(1);
+    std::mt19937 random(seed);
     const auto within = [&](double span) { return span * (random() / 4294967296.0 - 0.5); };
 
     DipoleStructure structure{.dipoles = {}, .wavelength = 0.7};

@@ -83,4 +83,33 @@ inline Beam beamOf(const Pattern& pattern, double step)
     return beam;
 }
 
+/// The top of the hill of a pattern about a direction, on ever finer grids of 21 by 21 that start
+/// `span` degrees to each side. Returns |E| there and the direction.
+inline std::pair<double, Vec3> hillTop(const Pattern& pattern, Vec3 centre, double span)
+{
+    double top = pattern(centre);
+    for (double reach = toRadians(span); reach > toRadians(span) * 1e-4; reach /= 10) {
+        const Vec3 across =
+            unit(cross(std::abs(centre.z) < 0.9 ? Vec3{0, 0, 1} : Vec3{1, 0, 0}, centre));
+        const Vec3 along = cross(centre, across);
+        Vec3 best = centre;
+        for (int a = -10; a <= 10; ++a) {
+            for (int b = -10; b <= 10; ++b) {
+                const Vec3 v = unit(centre + across * (a * reach / 10) + along * (b * reach / 10));
+                if (const double here = pattern(v); here > top)
+                    std::tie(top, best) = std::pair{here, v};
+            }
+        }
+        centre = best;
+    }
+    return {top, centre};
+}
+
+/// θ and φ of a direction, in degrees; φ from 0 to below 360.
+inline std::pair<double, double> anglesOf(Vec3 v)
+{
+    return {toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0))),
+            std::fmod(toDegrees(std::atan2(v.y, v.x)) + 360, 360)};
+}
+
 } // namespace lumeno::test

@@ -1,0 +1,34 @@
+#pragma once
+
+// The largest intensity of a field that is known at whole degrees, and can be computed anywhere.
+
+#include "shared/vec3.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace lumeno {
+
+/// |E|² at whole degrees: [θ][φ], for θ from 0 to 180 and φ from 0 to 359.
+using DegreeGrid = std::vector<std::array<double, 360>>;
+
+/// |E|² in a unit direction.
+using Intensity = std::function<double(Vec3)>;
+
+struct FieldPeak {
+    double intensity = 0;
+    double theta = 0; ///< in degrees
+    double phi = 0;   ///< in degrees, from 0 to below 360; 0 at the poles
+};
+
+/// The largest intensity, which may lie between the grid directions.
+///
+/// `bandwidth` is how fast the field can turn with direction: the most radians of phase that it
+/// gains per radian, along any great circle. A lobe then falls away from its peak no faster than a
+/// cosine of that rate, so a grid direction near the peak bounds how high it can be, and only the
+/// grid maxima whose bound reaches the best peak found are climbed. Of equal peaks, the first in
+/// the grid's order wins: the poles, then the rows from the top.
+FieldPeak findPeak(const DegreeGrid& grid, const Intensity& intensity, double bandwidth);
+
+} // namespace lumeno

@@ -1,0 +1,78 @@
+#pragma once
+
+// A pattern's directivity by brute force: a fine grid over the whole sphere for the mean and the
+// hills, and finer grids about the highest hills for the peak.
+
+#include "support/textbook.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace lumeno::test {
+
+struct TrueDirectivity {
+    double value = 0;
+    double field = 0; ///< |E| at the peak
+    double theta = 0; ///< of the peak, in degrees
+    double phi = 0;
+    double wholeDegreeMean = 0; ///< the mean of |E|² summed at whole degrees, θ from 1° to 179°
+    double alongZ = 0;          ///< the directivity towards +z and towards −z, added
+};
+
+/// With a grid of `step` degrees, which must be fine enough for every hill.
+inline TrueDirectivity trueDirectivity(const Pattern& field, double step)
+{
+    const int rows = int(std::lround(180 / step));
+    const int columns = 2 * rows;
+    const double cell = toRadians(step);
+    const auto at = [&](int row, int column) {
+        return directionAt((row + 0.5) * cell, column * cell); // no row on a pole
+    };
+
+    std::vector<double> grid(std::size_t(rows) * columns);
+    double integral = 0;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            grid[i * columns + j] = std::pow(field(at(i, j)), 2);
+            integral += grid[i * columns + j] * std::sin((i + 0.5) * cell) * cell * cell;
+        }
+    }
+
+    std::vector<std::pair<double, Vec3>> hills;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            bool top = true;
+            for (int row = std::max(i - 1, 0); row <= std::min(i + 1, rows - 1); ++row) {
+                for (int dj = -1; dj <= 1; ++dj)
+                    top = top && grid[row * columns + (j + dj + columns) % columns] <=
+                                     grid[i * columns + j];
+            }
+            if (top)
+                hills.emplace_back(grid[i * columns + j], at(i, j));
+        }
+    }
+    std::ranges::sort(hills, std::greater{}, [](const auto& hill) { return hill.first; });
+    hills.resize(std::min<std::size_t>(hills.size(), 12));
+
+    TrueDirectivity result;
+    for (const auto& [value, direction] : hills) {
+        if (const auto [top, peak] = hillTop(field, direction, step); top > result.field) {
+            result.field = top;
+            std::tie(result.theta, result.phi) = anglesOf(peak);
+        }
+    }
+    result.value = 4 * pi * result.field * result.field / integral;
+    result.alongZ =
+        4 * pi * (std::pow(field({0, 0, 1}), 2) + std::pow(field({0, 0, -1}), 2)) / integral;
+
+    double sum = 0;
+    for (int theta = 1; theta < 180; ++theta) {
+        for (int phi = 0; phi < 360; ++phi)
+            sum += std::pow(field(directionAt(toRadians(theta), toRadians(phi))), 2) *
+                   std::sin(toRadians(theta));
+    }
+    result.wholeDegreeMean = sum * toRadians(1) * toRadians(1) / (4 * pi);
+    return result;
+}
+
+} // namespace lumeno::test
