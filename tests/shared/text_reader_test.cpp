@@ -102,7 +102,8 @@ TEST(LineReader, RefusesUtf16AndWhatCannotBeRead)
         for (std::size_t i = 0; i < texts.size(); ++i) // every other one has a byte-order mark
             EXPECT_EQ(refusal(linesOf, texts[i]), i % 2 ? inUtf16Text : withNulBytes) << i;
     }
-    EXPECT_EQ(refusal(linesOf, std::string("1\n2\0\n", 5)), ""); // only the start is a sign
+    // UTF-16 would show in the first line, so a NUL byte further on is left to the readers
+    EXPECT_EQ(refusal(linesOf, std::string("1\n2\0\n", 5)), "");
 
     std::ifstream folder(EXAMPLES_FOLDER, std::ios::binary);
     EXPECT_EQ(refusal([&](std::istream&) { return linesOf(folder); }, ""),
