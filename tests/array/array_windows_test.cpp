@@ -93,18 +93,42 @@ TEST_F(ArrayWindows, EachOfTheSixMaximaHasItsOwnPlace)
 
 TEST_F(ArrayWindows, EachAxisOptionGivesItsOwnDirection)
 {
-    const std::tuple<QString, QString, QString> cases[] = {
-        {"Option1", "Option8", "1 0 0"},    {"Option2", "Option7", "0 1 0"},
-        {"Option9", "Option12", "-1 0 0"},  {"Option10", "Option13", "0 -1 0"},
-        {"Option11", "Option14", "0 0 -1"}, {"Option3", "Option6", "0 0 1"}};
+    struct Row {
+        QString ofGenerator;
+        Vec3 generatorAxis;
+        QString ofArray;
+        Vec3 arrayAxis;
+    };
+    // Paired so that neither frame could take the other's direction unseen. The phase makes the
+    // array factor tell an axis from its opposite; a dipole is the same both ways round.
+    const Row rows[] = {{"Option1", {1, 0, 0}, "Option13", {0, -1, 0}},
+                        {"Option2", {0, 1, 0}, "Option14", {0, 0, -1}},
+                        {"Option9", {-1, 0, 0}, "Option8", {1, 0, 0}},
+                        {"Option10", {0, -1, 0}, "Option12", {-1, 0, 0}},
+                        {"Option11", {0, 0, -1}, "Option7", {0, 1, 0}},
+                        {"Option3", {0, 0, 1}, "Option6", {0, 0, 1}}};
     const auto boxes = [&](const char* x, const char* y, const char* z) {
         return ui.text(x) + ' ' + ui.text(y) + ' ' + ui.text(z);
     };
-    for (const auto& [ofGenerator, ofArray, direction] : cases) {
+    const auto text = [](Vec3 v) {
+        return QString::number(v.x) + ' ' + QString::number(v.y) + ' ' + QString::number(v.z);
+    };
+
+    ui.enter("Form7.Text1", "1.3");
+    ui.enter("Form7.Text10", "3");
+    ui.enter("Form7.Text9", "0.6");
+    ui.enter("Form7.Text11", "-40");
+    for (const auto& [ofGenerator, generatorAxis, ofArray, arrayAxis] : rows) {
+        SCOPED_TRACE((ofGenerator + ' ' + ofArray).toStdString());
         ui.click("Form7." + ofGenerator);
         ui.click("Form7." + ofArray);
-        EXPECT_EQ(boxes("Form7.Text2", "Form7.Text3", "Form7.Text4"), direction);
-        EXPECT_EQ(boxes("Form7.Text8", "Form7.Text7", "Form7.Text6"), direction);
+        EXPECT_EQ(boxes("Form7.Text2", "Form7.Text3", "Form7.Text4"), text(generatorAxis));
+        EXPECT_EQ(boxes("Form7.Text8", "Form7.Text7", "Form7.Text6"), text(arrayAxis));
+
+        ui.click("Form7.Command1");
+        expectGraphs(ui, "Form6", factorOf({3, 0.6, toRadians(-40), arrayAxis}),
+                     {"Graph1", "Graph4", "Graph5"});
+        expectGraphs(ui, "Form6", dipoleAlong(generatorAxis, 1.3), {"Graph2", "Graph6", "Graph8"});
     }
 }
 

@@ -30,9 +30,14 @@ TEST(PlaneFile, TakesTheNumberAtTheStartOfEachLine)
 
 TEST(PlaneFile, RefusesShortFilesAndHugeValues)
 {
-    EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082) + "1"), 0);
-    EXPECT_EQ(refusedLine(readPlaneFile, repeated("1\n", 1082)), 1083);
-    EXPECT_EQ(refusedLine(readPlaneFile, "1\n1e39\n" + repeated("1\n", 1081)), 2);
+    const std::pair<std::string, std::string> cases[] = {
+        {repeated("1\n", 1082) + "1", ""},
+        {repeated("1\n", 1082), "Line 1083: the file ends after 1082 of its 1083 lines."},
+        {"1\n1e39\n" + repeated("1\n", 1081), "Line 2: a value is too large."},
+        {repeated("1\n", 1082) + "-3.5e38 dB", "Line 1083: a value is too large."},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(refusal(readPlaneFile, text), message) << text.substr(0, 9);
 }
 
 TEST(PlaneFile, RefusesAFileWithoutValues)
@@ -40,9 +45,11 @@ TEST(PlaneFile, RefusesAFileWithoutValues)
     using namespace std::string_literals;
     const std::string binary = "\x89PNG\r\n\x1A\n" + repeated("\0\0\0\rIHDR\n"s, 541) +
                                repeated("5\0\xFF\n"s, 541); // as many numbers as NUL lines
-    for (const std::string& text : {repeated("\"0.5\"\n", 1083), binary})
-        EXPECT_EQ(refusedLine(readPlaneFile, text), 1);
-    EXPECT_EQ(refusedLine(readPlaneFile, repeated("none\n", 1082) + "0"), 0);
+    for (const std::string& text : {repeated("\"0.5\"\n", 1083), binary}) {
+        EXPECT_EQ(refusal(readPlaneFile, text),
+                  "Line 1: the file must be plain text whose lines each begin with a number.");
+    }
+    EXPECT_EQ(refusal(readPlaneFile, repeated("none\n", 1082) + "0"), "");
 }
 
 TEST(PlaneFile, MeasuredValuesLieNineDegreesApart)
@@ -76,12 +83,29 @@ TEST(PointFile, KeepsLinesAsTextAndClosesEachRing)
 
 TEST(PointFile, RefusesAnythingButThreeNumbers)
 {
-    for (const std::string line :
-         {"", "1 2,", "1 2 3 4", "1, 2, 3,", "1 2 3,,", "1 2 nan,", "1 2 1e99,",
-          "1 2 3 ] } Script {", "1 2 3, # note", "1 2\r3", "1 2 1.0D+00,", "1 2 0.37-119,"})
-        EXPECT_EQ(refusedLine(readPointFile, "0 0 0,\n" + line + repeated("\n0 0 0,", 2699)), 2)
+    const std::string notThree =
+        "a point must be three numbers, with at most one comma after them.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", notThree},
+        {"1 2,", notThree},
+        {"1 2 3 4", notThree},
+        {"1, 2, 3,", "\"1,\" is not a finite number."},
+        {"1 2 3,,", "\"3,\" is not a finite number."},
+        {"1 2 nan,", "\"nan\" is not a finite number."},
+        {"1 2 -1e99,", "a value is too large."},
+        {"1 2 3 ] } Script {", notThree},
+        {"1 2 3, # note", notThree},
+        {"1 2\r3", notThree},
+        {"1 2 1.0D+00,", "\"1.0D+00\" is not a finite number."},
+        {"1 2 0.37-119,", "\"0.37-119\" is not a finite number."},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_EQ(refusal(readPointFile, "0 0 0,\n" + line + repeated("\n0 0 0,", 2699)),
+                  "Line 2: " + reason)
             << line;
-    EXPECT_EQ(refusedLine(readPointFile, repeated("0 0 0,\n", 2700)), 2701);
+    }
+    EXPECT_EQ(refusal(readPointFile, repeated("0 0 0,\n", 2700)),
+              "Line 2701: the file ends after 2700 of its 2701 lines.");
 }
 
 TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16)
@@ -175,25 +199,34 @@ TEST(GeometryFile, CountsBeyondSixteenBitsAreDerivedSoundly)
 
 TEST(GeometryFile, RefusesBadFilesWithTheirLine)
 {
-    const std::pair<std::string, int> cases[] = {
-        {"1234567\n", 1},
-        {"-2\n", 1},
-        {"2\n1,0,x,0\n", 2},
-        {"1\n1,0,0,0\n1\n1,1,1\n1\n", 2}, // nothing to scale by
-        {twoNodes + "1\n1,1,3\n1\n", 5},
-        {twoNodes + "1\n1,0,2\n1\n", 5},
-        {twoNodes + "1\n1,1,2\n", 5},
-        {twoNodes + "1\n1,1,2\n0\n", 6},
-        {twoNodes + "1\n1,1,2\n3\n", 6},
-        {"2\n1,0,0,-1\n\n2,0,0,1\n1\n1,1,2\n1\n", 3},
-        {twoNodes + "1\n \t\n1,1,2\n1\n", 5},
-        {'\n' + twoNodes + "1\n1,1,2\n1\n", 1},
-        {"ID\n\n2\n1,0,0,0,0,0,1\n\n2,0,1,0,0,0,1\n", 5}, // the title may be blank
-        {"ID\nTitle\n0\n", 3},
-        {"ID\nTitle\n1\ne,3.3e38,0,0,3.3e38,0,0\n", 4},
+    const std::string tooLarge = "a value is too large.";
+    const std::string blankLine = "a blank line must not stand among the records.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1234567\n", "Line 1: 1234567 is outside the range -32768 to 32767."},
+        {"-2\n", "Line 1: the number of nodes must be at least 1."},
+        {"2\n1,0,x,0\n", "Line 2: \"x\" is not a finite number."},
+        {"2\n1,0,0,-0.25\n2,0,-3.5e38,0.25\n", "Line 3: " + tooLarge},
+        {"1\n1,0,0,0\n1\n1,1,1\n1\n", "Line 2: all nodes lie at the origin."},
+        {"1\n1,0,1e-40,0\n1\n1,1,1\n1\n", "Line 2: all nodes lie at the origin."}, // no scale
+        {twoNodes + "0\n", "Line 4: the number of segments must be at least 1."},
+        {twoNodes + "1\n1,1,3\n1\n", "Line 5: node 3 is outside the range 1 to 2."},
+        {twoNodes + "1\n1,0,2\n1\n", "Line 5: node 0 is outside the range 1 to 2."},
+        {twoNodes + "1\n1,1,2\n", "Line 5: the file ends too early."},
+        {twoNodes + "1\n1,1,2\n0\n", "Line 6: source 0 is outside the range 1 to 2."},
+        {twoNodes + "1\n1,1,2\n3\n", "Line 6: source 3 is outside the range 1 to 2."},
+        {"2\n1,0,0,-1\n\n2,0,0,1\n1\n1,1,2\n1\n", "Line 3: " + blankLine},
+        {twoNodes + "1\n \t\n1,1,2\n1\n", "Line 5: " + blankLine},
+        {'\n' + twoNodes + "1\n1,1,2\n1\n",
+         "Line 1: a blank line must not stand before the number of nodes."},
+        {"ID\n\n2\n1,0,0,0,0,0,1\n\n2,0,1,0,0,0,1\n",
+         "Line 5: " + blankLine}, // the title may be blank
+        {"ID\nTitle\n0\n", "Line 3: the number of elements must be at least 1."},
+        {"ID\nTitle\n1\ne,0,0,0,0,3.5e38,0\n", "Line 4: " + tooLarge},
+        {"ID\nTitle\n1\ne,3.3e38,0,0,3.3e38,0,0\n", "Line 4: " + tooLarge},
+        {"ID\nTitle\n1\ne,-3.3e38,0,0,-3.3e38,0,0\n", "Line 4: " + tooLarge},
     };
-    for (const auto& [text, line] : cases)
-        EXPECT_EQ(refusedLine(readGeometryFile, text), line) << text;
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(refusal(readGeometryFile, text), message) << text;
 }
 
 } // namespace lumeno::test

@@ -93,11 +93,21 @@ TEST(DipoleZeros, AConeThatNearlyTouchesAPlaneGivesOneZero)
 
 TEST(DipoleZeros, OnACoordinateAxisAWholePlaneMayVanish)
 {
-    for (const double x : {1.0, 0.99999, -0.9996}) {
+    for (const double x : {1.0, -0.9996}) {
         const SpaceZeros zeros = spaceZeros({2, unit({x, 0, 0})});
         EXPECT_THAT(zeros.xOy, near({0, 90, 180, 270}));
         EXPECT_THAT(zeros.ph180.angles, near({0, 90, 180}));
         EXPECT_TRUE(zeros.ph90.everywhere && zeros.ph270.everywhere);
+    }
+
+    // Typed as x 0.9996 and y 0.02, which leave no room for z, the dipole lies in xOy at
+    // atan(0.02 / 0.9996) = 1.1462° from +x. Its zero cones of L = 2, cos ψ = 0 and ±1, then meet
+    // yOz and zOx only at ±z: neither plane vanishes, and +x is no longer a zero.
+    const SpaceZeros nearX = spaceZeros({2, unit({0.9996, 0.02, deriveZ(0.9996, 0.02)})});
+    EXPECT_THAT(nearX.xOy, near({1.1462, 91.1462, 181.1462, 271.1462}));
+    for (const HalfPlaneZeros& half : {nearX.ph0, nearX.ph90, nearX.ph180, nearX.ph270}) {
+        EXPECT_FALSE(half.everywhere);
+        EXPECT_THAT(half.angles, near({0, 180}));
     }
     const HalfPlaneZeros broadside = spaceZeros({1.5, {0, 1, 0}}).ph0;
     EXPECT_FALSE(broadside.everywhere);

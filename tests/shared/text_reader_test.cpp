@@ -6,8 +6,6 @@ namespace lumeno::test {
 namespace {
 
 using testing::ElementsAreArray;
-using testing::HasSubstr;
-using testing::StartsWith;
 
 /// Hands its text out one byte at a time, so that a CR LF is split between two reads.
 class ByteByByte : public std::streambuf {
@@ -38,6 +36,39 @@ std::vector<std::string> linesOf(std::istream& stream)
     return lines;
 }
 
+/// Reads a file that must have `total` lines.
+auto linesUpTo(int total)
+{
+    return [=](std::istream& stream) {
+        LineReader reader(stream);
+        for (int i = 0; i < total; ++i)
+            reader.nextOf(total);
+    };
+}
+
+/// Reads every word of every line as a number.
+void numbersOnLines(std::istream& stream)
+{
+    LineReader reader(stream);
+    while (const std::optional<std::string> line = reader.next()) {
+        for (const std::string_view word : wordsOf(*line))
+            reader.toNumber(word);
+    }
+}
+
+/// Reads that many items in one way, as the readers of files do.
+template <class Item>
+auto itemsOf(int count, Item (ItemReader::*read)(), bool refusingBlankLines = false)
+{
+    return [=](std::istream& stream) {
+        ItemReader items(stream);
+        if (refusingBlankLines)
+            items.refuseBlankLines();
+        for (int i = 0; i < count; ++i)
+            (items.*read)();
+    };
+}
+
 } // namespace
 
 TEST(LineReader, EndsALineAtLfCrLfOrALoneCr)
@@ -62,18 +93,61 @@ TEST(LineReader, EndsALineAtLfCrLfOrALoneCr)
 
 TEST(LineReader, RefusesUtf16AndWhatCannotBeRead)
 {
+    const std::string inUtf16Text =
+        "Line 1: the file is in UTF-16, but must be plain text in ASCII or UTF-8.";
+    const std::string withNulBytes = "Line 1: the file holds NUL bytes, as UTF-16 and binary "
+                                     "files do, but must be plain text in ASCII or UTF-8.";
     for (const char* text : {"1\n2\n", "\n1\n", "\r\n1\n"}) {
-        for (const std::string& utf16 : inUtf16(text)) {
-            const std::string reason = refusal(linesOf, utf16);
-            EXPECT_THAT(reason, StartsWith("Line 1: "));
-            EXPECT_THAT(reason, HasSubstr("UTF-16"));
-            EXPECT_THAT(reason, HasSubstr("must be plain text in ASCII or UTF-8."));
-        }
+        const std::vector<std::string> texts = inUtf16(text);
+        for (std::size_t i = 0; i < texts.size(); ++i) // every other one has a byte-order mark
+            EXPECT_EQ(refusal(linesOf, texts[i]), i % 2 ? inUtf16Text : withNulBytes) << i;
     }
+    // UTF-16 would show in the first line, so a NUL byte further on is left to the readers
+    EXPECT_EQ(refusal(linesOf, std::string("1\n2\0\n", 5)), "");
 
     std::ifstream folder(EXAMPLES_FOLDER, std::ios::binary);
     EXPECT_EQ(refusal([&](std::istream&) { return linesOf(folder); }, ""),
               "Line 1: the line cannot be read.");
+}
+
+TEST(TextReaders, RefuseEachBadLineOrItemWithItsLine)
+{
+    struct Row {
+        std::function<void(std::istream&)> reader;
+        std::string text;
+        std::string message; ///< empty for a text that is read
+    };
+    const auto number = &ItemReader::number;
+    const std::string longWord = "123456789-123456789-123456789-x";
+    const Row rows[] = {
+        {linesUpTo(3), "1\n2\n", "Line 3: the file ends after 2 of its 3 lines."},
+        {linesUpTo(3), "", "Line 1: the file ends after 0 of its 3 lines."},
+        {linesUpTo(3), "1\n2\n\n", ""},
+        {numbersOnLines, "0.5 -2e3\n7 1,5\n", "Line 2: \"1,5\" is not a finite number."},
+        {numbersOnLines, "1\n1e999", "Line 2: \"1e999\" is not a finite number."},
+        {numbersOnLines, "0.5\n" + longWord,
+         "Line 2: \"" + longWord.substr(0, 30) + "...\" is not a finite number."},
+        {numbersOnLines, longWord.substr(1),
+         "Line 1: \"" + longWord.substr(1) + "\" is not a finite number."},
+        {numbersOnLines, "2\x01\xC3\xA9", "Line 1: \"2???\" is not a finite number."},
+        {itemsOf(2, &ItemReader::single), "1,-3.5e38", "Line 1: a value is too large."},
+        {itemsOf(2, &ItemReader::single), "3.5e38\n1", "Line 1: a value is too large."},
+        {itemsOf(2, &ItemReader::single), "-3.4e38, 3.4e38", ""},
+        {itemsOf(1, &ItemReader::integer), "32767.5",
+         "Line 1: 32767.5 is outside the range -32768 to 32767."},
+        {itemsOf(1, &ItemReader::integer), "-32769",
+         "Line 1: -32769 is outside the range -32768 to 32767."},
+        {itemsOf(2, &ItemReader::integer), "32766.5,-32768.5", ""}, // halves go to the even one
+        {itemsOf(3, number), "1,2", "Line 1: the file ends too early."},
+        {itemsOf(3, number), "1\n2,\n", "Line 2: the file ends too early."},
+        {itemsOf(1, number), "", "Line 1: the file ends too early."},
+        {itemsOf(3, number), "1\n\n2", ""}, // a blank line is an item of 0
+        {itemsOf(3, number, true), "1\n \t\n2",
+         "Line 2: a blank line must not stand among the records."},
+        {itemsOf(1, number, true), "\n", "Line 1: a blank line must not stand among the records."},
+    };
+    for (const auto& [reader, text, message] : rows)
+        EXPECT_EQ(refusal(reader, text), message) << text;
 }
 
 } // namespace lumeno::test

@@ -56,6 +56,8 @@ TEST(StructureFile, RefusesSenselessDipolesInOrder)
     const std::tuple<std::string, const char*, const char*> cases[] = {
         {"0", "Zero short Dipoles", "Number of short dipoles must be at least 1!"},
         {"two\n", "Zero short Dipoles", "Number of short dipoles must be at least 1!"},
+        {"-2\n1,0.1,1,0,0,0,0,0,0,1", "Zero short Dipoles",
+         "Number of short dipoles must be at least 1!"},
         {"1\n\n1,0.1,1,0,0,0,0,0,0,1", "Wrong Sequence", "Wrong sequence of short dipoles!"},
         {withSecond("2.5,-1,1,0,0,0,0,0,0,1"), "Wrong Sequence",
          "Wrong sequence of short dipoles!"},
@@ -70,8 +72,13 @@ TEST(StructureFile, RefusesSenselessDipolesInOrder)
         {withSecond("2,0.1,1,180.5,0,0,0,0,0,0"), "Wrong Current Phase",
          "The current phase must be in the interval :\n(-180, 180] degrees\n"
          "Wrong Current Phase of short dipole\nat place : 2"},
+        {withSecond("2,0.1,1,-180.5,0,0,0,0,0,1"), "Wrong Current Phase",
+         "The current phase must be in the interval :\n(-180, 180] degrees\n"
+         "Wrong Current Phase of short dipole\nat place : 2"},
         {withSecond("2,0.1,1,180,0,0,0,0,0,0.998"), "Wrong unit directional vector",
          "Wrong unit directional vector\nat place : 2"},
+        {withSecond("2,0.1,1,-180,0,0,0,0.6,0,0.8015"), "Wrong unit directional vector",
+         "Wrong unit directional vector\nat place : 2"}, // 1.0012 long
         {"2\n1,0,1,0,0,0,0,0,0,1\n2,1e-60,1,0,0,0,0,0,0,1", "Zero Length Short Dipoles",
          "Zero Length of All Short Dipoles.\nAt least 1 must have L > 0.0"},
     };
@@ -84,17 +91,37 @@ TEST(StructureFile, RefusesSenselessDipolesInOrder)
             EXPECT_EQ(refusal.text, text);
         }
     }
+
+    // Each just within a bound, or refused only when it stands alone.
+    for (const char* record : {"2.0,0.1,1,180,0,0,0,0.6,0,0.8007", "2,0,1,-180,0,0,0,0.6,0,0.7993",
+                               "2,0.1,0,0,0,0,0,-0.8,0.6,0"})
+        EXPECT_EQ(readText(atOneMetre, withSecond(record)).dipoles.size(), 2U) << record;
 }
 
 TEST(StructureFile, RefusesBrokenAndOversizedItemsWithTheirLine)
 {
-    EXPECT_EQ(refusedLine(atOneMetre, "32768\n"), 1);
-    for (const char* record :
-         {"2,0.1,1,0,0,0,0,0,0", "2,0.1,one,0,0,0,0,0,0,1", "2,0.1,1,nan,0,0,0,0,0,1",
-          "2,0.1,1,0,1e999,0,0,0,0,1", "40000,0.1,1,0,0,0,0,0,0,1", "2,1e39,1,0,0,0,0,0,0,1",
-          "2,1e30,1e30,0,0,0,0,0,0,1", "2,0.1,1,0,0,1e200,0,0,0,1"})
-        EXPECT_EQ(refusedLine(atOneMetre, withSecond(record)), 3) << record;
-    EXPECT_EQ(refusedLine(atOneMetre, "1\n1,1e-35,1,0,1e9,0,0,0,0,1"), 2); // once it is scaled
+    const std::string tooLarge = "a value is too large to compute with.";
+    const std::tuple<std::string, double, std::string> cases[] = {
+        {"32768\n", 1, "Line 1: 32768 is outside the range -32768 to 32767."},
+        {withSecond("2,0.1,1,0,0,0,0,0,0"), 1, "Line 3: the file ends too early."},
+        {withSecond("2,0.1,one,0,0,0,0,0,0,1"), 1, "Line 3: \"one\" is not a finite number."},
+        {withSecond("2,0.1,1,nan,0,0,0,0,0,1"), 1, "Line 3: \"nan\" is not a finite number."},
+        {withSecond("2,0.1,1,0,1e999,0,0,0,0,1"), 1, "Line 3: \"1e999\" is not a finite number."},
+        {withSecond("40000,0.1,1,0,0,0,0,0,0,1"), 1,
+         "Line 3: 40000 is outside the range -32768 to 32767."},
+        // beyond the largest float, though it rounds to that
+        {withSecond("2,3.4028235e38,1e-10,0,0,0,0,0,0,1"), 1, "Line 3: " + tooLarge},
+        {withSecond("2,1e-10,1e39,0,0,0,0,0,0,1"), 1, "Line 3: " + tooLarge},
+        {withSecond("2,1e30,1e30,0,0,0,0,0,0,1"), 1, "Line 3: " + tooLarge},
+        {withSecond("2,0.1,1,0,0,-1.5e12,0,0,0,1"), 1, "Line 3: " + tooLarge},
+        {withSecond("2,0.1,1,0,0,-1.5e12,0,0,0,1"), 2, ""}, // 10¹² wavelengths at most
+        {withSecond("2,0.1,1,0,4e10,0,0,0,0,1"), 0.03, "Line 3: " + tooLarge},
+        {"1\n1,1e-35,1,0,1e9,0,0,0,0,1", 1, "Line 2: " + tooLarge}, // once it is scaled
+    };
+    for (const auto& [text, wavelength, message] : cases) {
+        const auto reader = [&](std::istream& stream) { return readStructure(stream, wavelength); };
+        EXPECT_EQ(refusal(reader, text), message) << text;
+    }
 }
 
 TEST(StructureFile, WarnsOfZeroLengthAndLongDipoles)

@@ -40,17 +40,38 @@ TEST(Viewer, ReadsTheExportedScenes)
 
 TEST(Viewer, RefusesBadScenesWithTheirLine)
 {
-    const std::pair<std::string, int> cases[] = {
-        {"#VRML V2.0 utf8\n", 1},
-        {head, 1},
-        {head + "1 2 3\n", 2},
-        {head + "sphere\n0 0 0\n", 2},
-        {head + "line\n0 0 0\n1 1 x\n", 4},
-        {head + "line\n0 0 0\n1 1\n", 4},
-        {head + "color\n1 1 1\npolygon\n0 0 0\n1 1 1\n", 4},
+    const std::string misplaced = "a keyword, or three numbers under one, must stand here.";
+    const std::string row = "\n1 1 1\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"#VRML V2.0 utf8\n", "Line 1: a scene must begin with \"% Graphics3D objects\"."},
+        {"", "Line 1: a scene must begin with \"% Graphics3D objects\"."},
+        {head, "Line 1: the scene holds nothing to draw."},
+        {head + "color\n1 0 0\n% a remark\n\n", "Line 5: the scene holds nothing to draw."},
+        {head + "1 2 3\n", "Line 2: " + misplaced},
+        {head + "line\n0 0 0\n1 1\n", "Line 4: " + misplaced},
+        {head + "line\n0 0 0 1\n", "Line 3: " + misplaced},
+        {head + "sphere\n0 0 0\n", "Line 2: this is neither a keyword nor three numbers."},
+        {head + "line\n0 0 0\n1 1 x\n", "Line 4: \"x\" is not a finite number."},
+        {head + "line\n0 0 0\n1 -1e39 1\n", "Line 4: a value is too large."},
+        {head + "boundingbox" + row + "2 2 2\n-1 -1 -1\n",
+         "Line 2: \"boundingbox\" needs two lines of three numbers."},
+        {head + "viewpoint" + row + "2 2 2\n",
+         "Line 2: \"viewpoint\" needs one line of three numbers."},
+        {head + "ambientlight\n", "Line 2: \"ambientlight\" needs one line of three numbers."},
+        {head + "line" + row + "0 0 0\ncolor\n",
+         "Line 5: \"color\" needs one line of three numbers."},
+        {head + "lightsources\n",
+         "Line 2: \"lightsources\" needs pairs of lines of three numbers."},
+        {head + "lightsources" + row + "1 1 1\n0 0 1\n",
+         "Line 2: \"lightsources\" needs pairs of lines of three numbers."},
+        {head + "line" + row, "Line 2: \"line\" needs two lines of three numbers."},
+        {head + "line" + row + "0 0 0\n2 2 2\n",
+         "Line 2: \"line\" needs two lines of three numbers."},
+        {head + "color\n1 1 1\npolygon\n0 0 0\n1 1 1\n",
+         "Line 4: \"polygon\" needs three or more lines of three numbers."},
     };
-    for (const auto& [text, line] : cases)
-        EXPECT_EQ(refusedLine(readModel, text), line) << text;
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(refusal(readModel, text), message) << text;
 }
 
 TEST(Viewer, NearerSurfacesHideFartherOnesAndLines)

@@ -39,7 +39,8 @@ TEST(ViewerProgram, ReportsABadSceneWithItsLine)
 
     QString errors;
     EXPECT_TRUE(eventually([&] {
-        return (errors += viewer.readAllStandardError()).contains("\nmathview3d: Line 3: ");
+        return (errors += viewer.readAllStandardError())
+            .contains("\nmathview3d: Line 3: \"zero\" is not a finite number.\n");
     }));
     viewer.kill(); // it is waiting for the user's OK
     viewer.waitForFinished();
