@@ -61,14 +61,15 @@ TEST_F(DipoleOnZWindow, ATypedLengthReachesEveryGraphTableAndPicture)
     ui.enter("Form1.Text1", "1.7");
     expectGraphs(ui, "Form1", dipole);
     expectTable(ui, "Form1", dipole);
-    expectZoomViews(ui, "Form1", "Graph4", dipole);
+    expectZoomViews(ui, "Form1", "Graph4", dipole, graphNames, zeroLineLook);
 
     ui.answer(ui.path("plane.bmp"));
     ui.click("Form1.Graph3", Qt::RightButton);
     expectPicture(QImage(ui.path("plane.bmp")), Plane::ZOX, dipole);
     ui.click("Form1.Graph2");
     ui.click("Form1.Graph4");
-    expectPicture(ui.shown("Form1.Picture3").grab().toImage(), Plane::YOZ, dipole);
+    expectPicture(ui.shown("Form1.Picture3").grab().toImage(), Plane::YOZ, dipole,
+                  zeroLineLook(Plane::YOZ));
 }
 
 TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
