@@ -99,27 +99,34 @@ private:
         return colour.lightness() < 140 && colour.hsvSaturation() < 60;
     }
 
+    /// The name in the labels' font, at the size at which its ink best fills that box.
     static QImage writtenAfresh(const QString& name, QSize size)
     {
-        QImage large(400, 300, QImage::Format_RGB32);
-        large.fill(Qt::white);
-        QPainter painter(&large);
-        QFont font("Liberation Sans");
-        font.setPixelSize(200);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(large.rect(), Qt::AlignCenter, name);
-        painter.end();
+        QImage best;
+        for (int pixels = 6; pixels < 80; ++pixels) {
+            QImage written(4 * pixels, 2 * pixels, QImage::Format_RGB32);
+            written.fill(Qt::white);
+            QPainter painter(&written);
+            QFont font("Liberation Sans");
+            font.setPixelSize(pixels);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(written.rect(), Qt::AlignCenter, name);
+            painter.end();
 
-        QRect ink;
-        for (int x = 0; x < large.width(); ++x) {
-            for (int y = 0; y < large.height(); ++y) {
-                if (qGray(large.pixel(x, y)) < 128)
-                    ink |= QRect(x, y, 1, 1);
+            QRect ink;
+            for (int x = 0; x < written.width(); ++x) {
+                for (int y = 0; y < written.height(); ++y) {
+                    if (qGray(written.pixel(x, y)) < 128)
+                        ink |= QRect(x, y, 1, 1);
+                }
             }
+            if (ink.height() > size.height() + 1)
+                break;
+            best = written.copy(ink);
         }
-        return large.copy(ink).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return best.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 };
 
@@ -153,7 +160,8 @@ void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
 {
     for (const Plane plane : mainPlanes) {
         const QString name = form + '.' + names[plane];
-        const Curve& curve = ui.shown<PolarGraph>(name).plot().curve;
+        const auto& graph = ui.shown<PolarGraph>(name);
+        const Curve& curve = graph.plot().curve;
         const int points = int(curve.size());
         ASSERT_GE(points, 360) << qPrintable(name);
 
@@ -163,6 +171,17 @@ void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
             const Vec3 direction = onGraph(plane, 360.0 * (k + early) / points);
             ASSERT_NEAR(curve[k], pattern(direction) / peak, 1e-5) << qPrintable(name) << ' ' << k;
         }
+
+        // As the screen shows it, with any names of the axes that stand beside it, and enlarged
+        // so that a letter is as clear as it is to the eye.
+        SCOPED_TRACE(qPrintable(name));
+        constexpr int enlarged = 4;
+        QImage screen(graph.size() * enlarged, QImage::Format_RGB32);
+        QPainter painter(&screen);
+        painter.scale(enlarged, enlarged);
+        graph.parentWidget()->render(&painter, {}, QRegion(graph.geometry()));
+        painter.end();
+        expectPicture(screen, plane, pattern);
     }
 }
 
@@ -217,7 +236,7 @@ Look zeroLineLook(Plane plane)
 
 void expectPicture(const QImage& image, Plane plane, const Pattern& pattern, const Look& look)
 {
-    ASSERT_GE(image.width(), 200);
+    ASSERT_GE(image.width(), 150);
     const GraphPicture picture(image);
     ASSERT_GT(picture.rim, 0.35 * image.width());
 
