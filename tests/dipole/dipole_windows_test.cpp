@@ -117,7 +117,7 @@ TEST_F(DipoleOnZWindow, TakesTypedAndScrolledLengths)
     EXPECT_EQ(ui.text("Form1.Label11") + ' ' + ui.text("Form1.Text1"), "3.000 0.500");
     bar.setSliderDown(false);
     EXPECT_FALSE(ui.isShown("Form1.Label11"));
-    EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, colours::magenta);
+    EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, palette::magenta);
 }
 
 TEST_F(DipoleOnZWindow, KeysMoveTheScrollBarTheWayTheyPoint)
