@@ -4,6 +4,7 @@
 #include "support/textbook.h"
 #include "support/window_test.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace lumeno::test {
@@ -155,6 +156,23 @@ double fullScale(const Pattern& pattern, int points)
     return peak;
 }
 
+void expectPlaneNames(Driver& ui, const QString& form, const PerPlane<const char*>& names)
+{
+    // Where a window names its planes, each name stands above the middle of its own graph.
+    const ChildWindow& window = ui.window(form);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        for (const Plane plane : mainPlanes) {
+            if (label->text() != planeName(plane) || !label->isVisible())
+                continue;
+            const QWidget& graph = ui.get(form + '.' + names[plane]);
+            const QRect place(graph.mapTo(&window, QPoint()), graph.size());
+            const QRect name(label->mapTo(&window, QPoint()), label->size());
+            EXPECT_NEAR(name.center().x(), place.center().x(), 2) << planeName(plane);
+            EXPECT_LE(name.bottom(), place.top()) << planeName(plane);
+        }
+    }
+}
+
 void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
                   const PerPlane<const char*>& names)
 {
@@ -183,6 +201,7 @@ void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
         painter.end();
         expectPicture(screen, plane, pattern);
     }
+    expectPlaneNames(ui, form, names);
 }
 
 void expectTable(Driver& ui, const QString& form, const Pattern& pattern)

@@ -15,7 +15,8 @@ double fullScale(const Pattern& pattern, int points);
 
 inline constexpr PerPlane<const char*> graphNames{"Graph1", "Graph2", "Graph3"};
 
-/// Every point of a window's three graphs.
+/// Every point of a window's three graphs, as it is and as the screen shows it, and the names of
+/// the planes, if the window shows them, each over its own graph.
 void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
                   const PerPlane<const char*>& names = graphNames);
 
