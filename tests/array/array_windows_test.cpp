@@ -238,9 +238,9 @@ TEST_F(ArrayWindows, VeryManyZerosGetTheirWarnings)
     const auto firstAxis = [&](const char* graph) {
         return ui.get<PolarGraph>(graph).plot().axes[0].stroke.colour;
     };
-    EXPECT_EQ(firstAxis("Form6.Graph1"), colours::magenta);
-    EXPECT_EQ(firstAxis("Form6.Graph2"), colours::lightBlue);
-    EXPECT_EQ(firstAxis("Form6.Graph3"), colours::magenta);
+    EXPECT_EQ(firstAxis("Form6.Graph1"), palette::magenta);
+    EXPECT_EQ(firstAxis("Form6.Graph2"), palette::lightBlue);
+    EXPECT_EQ(firstAxis("Form6.Graph3"), palette::magenta);
 
     show("11", "10.0", "0");
     ui.click("Form6.Command3");

@@ -15,8 +15,15 @@ struct Converter : testing::Test {
             painter.setPen(QColor::fromHsv(hue, 255, 255));
             painter.drawLine(0, 0, 100, hue / 9);
         }
-        painter.fillRect(0, 50, 100, 10, QColor(0, 128, 0));
+        for (int i = 0; i < 3; ++i)
+            painter.fillRect(blockAt(i), blocks[i]);
     }
+
+    /// Where each colour of a block lies: in whole squares of 16 pixels, as a JPEG codes them.
+    static QRect blockAt(int i) { return {40 * i, 48, 40, 48}; }
+
+    /// Colours whose three channels all differ, so that no two of them can change places unseen.
+    static constexpr QColor blocks[] = {{200, 120, 40}, {30, 90, 220}, {110, 230, 160}};
 
     ToolResult lm(const QString& commandLine)
     {
@@ -27,7 +34,7 @@ struct Converter : testing::Test {
     }
 
     QTemporaryDir folder;
-    QImage picture{100, 60, QImage::Format_RGB32};
+    QImage picture{120, 96, QImage::Format_RGB32};
 };
 
 TEST_F(Converter, MakesGifsWithTheMainColoursExact)
@@ -38,9 +45,15 @@ TEST_F(Converter, MakesGifsWithTheMainColoursExact)
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
                 ElementsAre("xoy.bmp", "xoy.gif", "yoz.bmp", "yoz.gif"));
 
-    const QImage gif(folder.filePath("yoz.gif"));
-    EXPECT_EQ(gif.pixelColor(5, 40), Qt::white);
-    EXPECT_EQ(gif.pixelColor(5, 55), QColor(0, 128, 0));
+    for (const char* name : {"xoy.gif", "yoz.gif"}) {
+        const QImage gif(folder.filePath(name));
+        ASSERT_EQ(gif.size(), picture.size()) << name;
+        EXPECT_EQ(gif.pixelColor(5, 44), Qt::white) << name;
+        for (int i = 0; i < 3; ++i) {
+            for (const QPoint corner : {blockAt(i).topLeft(), blockAt(i).bottomRight()})
+                EXPECT_EQ(gif.pixelColor(corner), blocks[i]) << name << ' ' << i;
+        }
+    }
 }
 
 TEST_F(Converter, RefusesATruncatedBitmap)
@@ -69,6 +82,13 @@ TEST_F(Converter, MakesAJpegOrLeavesTheEarlierOne)
     picture.save(snapshot);
     EXPECT_EQ(lm(commandLine).status, 0);
     EXPECT_EQ(imageFormat(folder.filePath("da.jpg")), "JPEG");
+    const QImage jpeg(folder.filePath("da.jpg"));
+    ASSERT_EQ(jpeg.size(), picture.size());
+    for (int i = 0; i < 3; ++i) {
+        const QColor shown = jpeg.pixelColor(blockAt(i).center());
+        for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+            EXPECT_NEAR((shown.*channel)(), (blocks[i].*channel)(), 8) << i;
+    }
     const QByteArray earlier = readFile(folder.filePath("da.jpg"));
 
     writeFile(snapshot, readFile(snapshot).left(200));

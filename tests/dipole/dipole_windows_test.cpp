@@ -89,14 +89,15 @@ TEST_F(DipoleOnZWindow, ATypedLengthReachesEveryGraphTableAndPicture)
     ui.enter("Form1.Text1", "1.7");
     expectGraphs(ui, "Form1", dipole);
     expectTable(ui, "Form1", dipole);
-    expectZoomViews(ui, "Form1", "Graph4", dipole);
+    expectZoomViews(ui, "Form1", "Graph4", dipole, graphNames, zeroLineLook);
 
     ui.answer(ui.path("plane.bmp"));
     ui.click("Form1.Graph3", Qt::RightButton);
     expectPicture(QImage(ui.path("plane.bmp")), Plane::ZOX, dipole);
     ui.click("Form1.Graph2");
     ui.click("Form1.Graph4");
-    expectPicture(ui.shown("Form1.Picture3").grab().toImage(), Plane::YOZ, dipole);
+    expectPicture(ui.shown("Form1.Picture3").grab().toImage(), Plane::YOZ, dipole,
+                  zeroLineLook(Plane::YOZ));
 }
 
 TEST_F(DipoleOnZWindow, ResultsAreItsOwnWhateverElseIsOpen)
@@ -144,7 +145,7 @@ TEST_F(DipoleOnZWindow, TakesTypedAndScrolledLengths)
     EXPECT_EQ(ui.text("Form1.Label11") + ' ' + ui.text("Form1.Text1"), "3.000 0.500");
     bar.setSliderDown(false);
     EXPECT_FALSE(ui.isShown("Form1.Label11"));
-    EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, colours::magenta);
+    EXPECT_EQ(ui.get<PolarGraph>("Form1.Graph1").plot().axes[0].stroke.colour, palette::magenta);
 }
 
 TEST_F(DipoleOnZWindow, KeysMoveTheScrollBarTheWayTheyPoint)

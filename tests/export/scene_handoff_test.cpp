@@ -15,6 +15,15 @@ cp "$2" "seen-$2"
 constexpr char saveSnapshot[] =
     R"(cp "$snapshot" draft.png && mv draft.png mview3d.png; echo saved)";
 
+/// Whether a JPEG shows a colour, as near as its coding can.
+bool showsColour(const QString& jpeg, QColor colour)
+{
+    const QColor shown = QImage(jpeg).pixelColor(9, 9);
+    return std::abs(shown.red() - colour.red()) <= 8 &&
+           std::abs(shown.green() - colour.green()) <= 8 &&
+           std::abs(shown.blue() - colour.blue()) <= 8;
+}
+
 } // namespace
 
 struct Export : testing::Test {
@@ -33,6 +42,7 @@ struct Export : testing::Test {
                                             jpeg + "  ",
                                         QMessageBox::Warning}));
         EXPECT_EQ(imageFormat(output(jpeg)), "JPEG");
+        EXPECT_TRUE(showsColour(output(jpeg), ScriptedPrograms::snapshotColour));
         EXPECT_TRUE(readFile(output(scene + ".htm")).contains('"' + scene.toUtf8() + ".wrl\""));
         EXPECT_FALSE(ui.exists(folder + "tsd.ts") || ui.exists(folder + "tsg.ts"));
 
@@ -213,10 +223,11 @@ TEST_F(Export, WaitsInTheBackgroundAndIgnoresAnOldSnapshot)
 
 TEST_F(Export, OnlyTheSnapshotOfItsOwnViewerBecomesTheJpeg)
 {
-    // The geometry's viewer saves a blue picture before, and again during, the pattern's export.
-    QImage blue(40, 30, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    blue.save(ui.path("blue.png"));
+    // The geometry's viewer saves another picture before, and again during, the pattern's export.
+    constexpr QColor blue{40, 100, 200};
+    QImage other(40, 30, QImage::Format_RGB32);
+    other.fill(blue);
+    other.save(ui.path("blue.png"));
     letViewer(R"(
 await() { while [ ! -e "$1" ] && [ -e viewer.do ]; do sleep 0.02; done; }
 save() { cp "$1" draft.png && mv draft.png mview3d.png; echo saved; }
@@ -235,8 +246,8 @@ else await new.go; save "$snapshot"; fi)");
 
     ui.write("new.go", "");
     ui.awaitPrograms();
-    EXPECT_GT(QImage(ui.path("geo.jpg")).pixelColor(9, 9).blue(), 200);
-    EXPECT_GT(QImage(ui.path("da.jpg")).pixelColor(9, 9).red(), 200);
+    EXPECT_TRUE(showsColour(ui.path("geo.jpg"), blue));
+    EXPECT_TRUE(showsColour(ui.path("da.jpg"), ScriptedPrograms::snapshotColour));
 }
 
 TEST_F(Export, AChosenNameDoesNotCostAnUnrelatedPage)

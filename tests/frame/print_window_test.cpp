@@ -1,3 +1,5 @@
+#include "support/lopsided.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 namespace lumeno::test {
@@ -105,6 +107,43 @@ TEST_F(Printing, MonochromeWhitensTheWindowAndBlackensOnlyThePrintedGraphs)
     for (const char* control : {"Form19", "Form19.Frame3", "Form19.Label20", "Form19.Option7"})
         EXPECT_EQ(background(control), Qt::white) << control;
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
+}
+
+TEST_F(Printing, EachGraphIsPrintedInItsInkWithItsAxesNamedInTheirPlaces)
+{
+    lopsided::showStructure(ui);
+    const QWidget& surface = *ui.window("Form19").surface();
+    const auto inBlack = [](Plane plane) {
+        Look look = planeLook(plane);
+        look.curve = Qt::black;
+        for (AxisRay& axis : look.axes)
+            axis.colour = Qt::black;
+        return look;
+    };
+    const std::pair<const char*, std::function<Look(Plane)>> inks[] = {{"Option2", planeLook},
+                                                                       {"Option1", inBlack}};
+    QRect window;
+    for (const auto& [option, look] : inks) {
+        SCOPED_TRACE(option);
+        print(option, QString(option) + ".pdf");
+        const QImage page = pageOf(QString(option) + ".pdf");
+
+        // The page holds the window as far as 120 pixels beyond its last control, and the
+        // window's colour, until it is whitened, shows where.
+        if (window.isEmpty())
+            window = inkOn(page, [](QRgb pixel) { return qGray(pixel) < 255; }).bounds;
+        const QRect printed =
+            surface.rect() & QRect({}, surface.childrenRect().bottomRight() + QPoint(120, 120));
+        const double dotsPerPixel = double(window.width()) / printed.width();
+        for (const Plane plane : mainPlanes) {
+            const QWidget& graph = ui.get("Form19." + QString(graphNames[plane]));
+            const QRectF place(graph.mapTo(&surface, QPoint()), graph.size());
+            const QRect onPage = QRectF(window.topLeft() + place.topLeft() * dotsPerPixel,
+                                        place.size() * dotsPerPixel)
+                                     .toRect();
+            expectPicture(page.copy(onPage), plane, lopsided::structure, look(plane));
+        }
+    }
 }
 
 TEST_F(Printing, AZoomViewFillsThePageWithLinesAsWideAsOnTheScreen)

@@ -1,4 +1,5 @@
 #include "planegraph/polar_graph.h"
+#include "support/shown_pattern.h"
 #include "support/window_test.h"
 
 #include <QScrollArea>
@@ -22,16 +23,18 @@ TEST(PolarGraph, DrawsRaysAndCurveInThePlanesColours)
     spike[100] = 1;
     PolarGraph graph(nullptr, "Graph1", {0, 0, 6000, 6000});
     graph.setLineWidth(4);
-    graph.plotPlane(Plane::XOY, spike);
+    for (const Plane plane : mainPlanes) {
+        graph.plotPlane(plane, spike);
+        const QImage image = graph.grab().toImage();
+        const Look look = planeLook(plane);
+        EXPECT_EQ(colourAt(image, 100, 0.6), look.curve) << planeName(plane);
+        for (const AxisRay& axis : look.axes)
+            EXPECT_EQ(colourAt(image, axis.degrees, 0.6), axis.colour) << planeName(plane);
+        EXPECT_EQ(colourAt(image, 80, 0.6), Qt::white);
 
-    const QImage image = graph.grab().toImage();
-    EXPECT_EQ(colourAt(image, 100, 0.6), colours::lightRed);
-    EXPECT_EQ(colourAt(image, 225, 0.6), colours::green);
-    EXPECT_EQ(colourAt(image, 315, 0.6), colours::lightBlue);
-    EXPECT_EQ(colourAt(image, 80, 0.6), Qt::white);
-
-    graph.plotPlane(Plane::XOY, spike, {.longAntenna = true});
-    EXPECT_EQ(colourAt(graph.grab().toImage(), 315, 0.6), colours::magenta);
+        graph.plotPlane(plane, spike, {.longAntenna = true});
+        EXPECT_EQ(colourAt(graph.grab().toImage(), look.axes[0].degrees, 0.6), palette::magenta);
+    }
     graph.setMonochrome(true);
     EXPECT_TRUE(graph.grab().toImage().allGray());
 }
@@ -45,11 +48,11 @@ TEST(PolarGraph, WildValuesStayOnThePage)
 
     // What is too large runs to the edge, and what is negative or no number stays at the centre.
     const QImage image = graph.grab().toImage();
-    EXPECT_EQ(colourAt(image, 0, 0.98), colours::lightBlue);
-    EXPECT_EQ(colourAt(image, 135, 1.3), colours::lightBlue);
-    EXPECT_EQ(colourAt(image, 225, 0.3), colours::lightBlue);
+    EXPECT_EQ(colourAt(image, 0, 0.98), palette::lightBlue);
+    EXPECT_EQ(colourAt(image, 135, 1.3), palette::lightBlue);
+    EXPECT_EQ(colourAt(image, 225, 0.3), palette::lightBlue);
     for (const int degrees : {45, 90, 180, 225, 270})
-        EXPECT_NE(colourAt(image, degrees, 0.6), colours::lightBlue) << degrees;
+        EXPECT_NE(colourAt(image, degrees, 0.6), palette::lightBlue) << degrees;
     EXPECT_FALSE(QString(graph.scalablePicture()).contains(QRegularExpression(R"(nan|inf\b|e\+)")));
 }
 

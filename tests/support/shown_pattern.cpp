@@ -4,6 +4,9 @@
 #include "support/textbook.h"
 #include "support/window_test.h"
 
+#include <QLabel>
+#include <QPainter>
+
 namespace lumeno::test {
 namespace {
 
@@ -16,6 +19,117 @@ Vec3 onGraph(Plane plane, double degrees)
     return plane == Plane::YOZ ? Vec3{0, std::cos(angle), std::sin(angle)}
                                : Vec3{-std::cos(angle), 0, std::sin(angle)};
 }
+
+/// A picture of a graph, seen as its reader sees it: the rim of full scale is the first thing met
+/// on a way in from the edge that passes no label.
+struct GraphPicture {
+    explicit GraphPicture(const QImage& image)
+        : picture(image.convertToFormat(QImage::Format_RGB32))
+    {
+        rim = 0.48 * picture.width();
+        while (rim > 0 && qGray(picture.pixel(at(25, rim))) > 230)
+            --rim;
+    }
+
+    QPoint at(double degrees, double radius) const
+    {
+        return QPoint(int(picture.width() / 2.0 + radius * std::cos(toRadians(degrees))),
+                      int(picture.height() / 2.0 - radius * std::sin(toRadians(degrees))));
+    }
+
+    /// Whether a pixel near a point holds at least half of that colour.
+    bool hasNear(QPoint point, QColor colour) const
+    {
+        const int reach = 1 + picture.width() / 100;
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                if (picture.valid(point + QPoint(x, y)) &&
+                    shareOf(colour, picture.pixelColor(point + QPoint(x, y))) >= 0.5)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// Which of the axes' names is written beyond the rim in that direction, or "" if none is.
+    /// Each is compared, at the size of what is written there, with the name written afresh.
+    QString labelAt(double degrees) const
+    {
+        const double margin = picture.width() / 2.0 - rim;
+        const QPointF centre = at(degrees, rim + 0.45 * margin);
+        QRect bounds;
+        for (int x = int(centre.x() - margin); x <= int(centre.x() + margin); ++x) {
+            for (int y = int(centre.y() - margin); y <= int(centre.y() + margin); ++y) {
+                const QPointF offset = QPointF(x, y) - at(0, 0);
+                if (isText(QPoint(x, y)) &&
+                    std::hypot(x - centre.x(), y - centre.y()) < 0.7 * margin &&
+                    std::hypot(offset.x(), offset.y()) > rim + 0.1 * margin)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        if (bounds.width() < 3 || bounds.height() < 3)
+            return "";
+
+        QString best;
+        double bestDifference = INFINITY;
+        for (const QString name : {"+x", "+y", "+z"}) {
+            const QImage written = writtenAfresh(name, bounds.size());
+            double difference = 0;
+            for (int x = 0; x < bounds.width(); ++x) {
+                for (int y = 0; y < bounds.height(); ++y)
+                    difference += std::abs(qGray(written.pixel(x, y)) -
+                                           qGray(picture.pixel(bounds.topLeft() + QPoint(x, y))));
+            }
+            if (difference < bestDifference)
+                std::tie(best, bestDifference) = std::tuple(name, difference);
+        }
+        return best;
+    }
+
+    QImage picture;
+    double rim;
+
+private:
+    /// Dark and grey, as only the black labels are between the rim and the frame.
+    bool isText(QPoint point) const
+    {
+        const int frame = std::max(3, picture.width() / 100);
+        if (!picture.rect().adjusted(frame, frame, -frame, -frame).contains(point))
+            return false;
+        const QColor colour = picture.pixelColor(point);
+        return colour.lightness() < 140 && colour.hsvSaturation() < 60;
+    }
+
+    /// The name in the labels' font, at the size at which its ink best fills that box.
+    static QImage writtenAfresh(const QString& name, QSize size)
+    {
+        QImage best;
+        for (int pixels = 6; pixels < 80; ++pixels) {
+            QImage written(4 * pixels, 2 * pixels, QImage::Format_RGB32);
+            written.fill(Qt::white);
+            QPainter painter(&written);
+            QFont font("Liberation Sans");
+            font.setPixelSize(pixels);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(written.rect(), Qt::AlignCenter, name);
+            painter.end();
+
+            QRect ink;
+            for (int x = 0; x < written.width(); ++x) {
+                for (int y = 0; y < written.height(); ++y) {
+                    if (qGray(written.pixel(x, y)) < 128)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            if (ink.height() > size.height() + 1)
+                break;
+            best = written.copy(ink);
+        }
+        return best.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+};
 
 Vec3 pointIn(const QString& line)
 {
@@ -42,12 +156,30 @@ double fullScale(const Pattern& pattern, int points)
     return peak;
 }
 
+void expectPlaneNames(Driver& ui, const QString& form, const PerPlane<const char*>& names)
+{
+    // Where a window names its planes, each name stands above the middle of its own graph.
+    const ChildWindow& window = ui.window(form);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        for (const Plane plane : mainPlanes) {
+            if (label->text() != planeName(plane) || !label->isVisible())
+                continue;
+            const QWidget& graph = ui.get(form + '.' + names[plane]);
+            const QRect place(graph.mapTo(&window, QPoint()), graph.size());
+            const QRect name(label->mapTo(&window, QPoint()), label->size());
+            EXPECT_NEAR(name.center().x(), place.center().x(), 2) << planeName(plane);
+            EXPECT_LE(name.bottom(), place.top()) << planeName(plane);
+        }
+    }
+}
+
 void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
                   const PerPlane<const char*>& names)
 {
     for (const Plane plane : mainPlanes) {
         const QString name = form + '.' + names[plane];
-        const Curve& curve = ui.shown<PolarGraph>(name).plot().curve;
+        const auto& graph = ui.shown<PolarGraph>(name);
+        const Curve& curve = graph.plot().curve;
         const int points = int(curve.size());
         ASSERT_GE(points, 360) << qPrintable(name);
 
@@ -57,7 +189,19 @@ void expectGraphs(Driver& ui, const QString& form, const Pattern& pattern,
             const Vec3 direction = onGraph(plane, 360.0 * (k + early) / points);
             ASSERT_NEAR(curve[k], pattern(direction) / peak, 1e-5) << qPrintable(name) << ' ' << k;
         }
+
+        // As the screen shows it, with any names of the axes that stand beside it, and enlarged
+        // so that a letter is as clear as it is to the eye.
+        SCOPED_TRACE(qPrintable(name));
+        constexpr int enlarged = 4;
+        QImage screen(graph.size() * enlarged, QImage::Format_RGB32);
+        QPainter painter(&screen);
+        painter.scale(enlarged, enlarged);
+        graph.parentWidget()->render(&painter, {}, QRegion(graph.geometry()));
+        painter.end();
+        expectPicture(screen, plane, pattern);
     }
+    expectPlaneNames(ui, form, names);
 }
 
 void expectTable(Driver& ui, const QString& form, const Pattern& pattern)
@@ -75,44 +219,71 @@ void expectTable(Driver& ui, const QString& form, const Pattern& pattern)
     }
 }
 
-void expectPicture(const QImage& picture, Plane plane, const Pattern& pattern)
+double shareOf(QColor colour, QColor pixel)
 {
-    ASSERT_GE(picture.width(), 300);
-    const auto pixelAt = [&](double degrees, double radius) {
-        return QPoint(int(picture.width() / 2.0 + radius * std::cos(toRadians(degrees))),
-                      int(picture.height() / 2.0 - radius * std::sin(toRadians(degrees))));
-    };
+    // Over white, a pixel's ink is its share of the colour's ink: 255 less each channel.
+    const Vec3 ink{255.0 - colour.red(), 255.0 - colour.green(), 255.0 - colour.blue()};
+    const Vec3 seen{255.0 - pixel.red(), 255.0 - pixel.green(), 255.0 - pixel.blue()};
+    const double share = dot(seen, ink) / dot(ink, ink);
+    constexpr double unlike = 45; // more than a blend with the grey of the grid
+    return norm(seen - ink * share) < unlike ? share : -1;
+}
 
-    // Full scale is the rim: the first thing met on a way in that passes no label.
-    double rim = 0.48 * picture.width();
-    while (rim > 0 && qGray(picture.pixel(pixelAt(25, rim))) > 230)
-        --rim;
-    ASSERT_GT(rim, 0.35 * picture.width());
+Look planeLook(Plane plane)
+{
+    using namespace palette;
+    switch (plane) {
+    case Plane::XOY:
+        return {lightRed, {{{315, lightBlue, "+y"}, {225, green, "+x"}}}};
+    case Plane::YOZ:
+        return {lightBlue, {{{0, lightRed, "+y"}, {90, green, "+z"}}}};
+    case Plane::ZOX:
+        break;
+    }
+    return {lightBlue, {{{180, green, "+x"}, {90, lightRed, "+z"}}}};
+}
 
-    const int reach = 1 + picture.width() / 100;
-    const auto isColouredNear = [&](QPoint point) {
-        for (int x = -reach; x <= reach; ++x) {
-            for (int y = -reach; y <= reach; ++y) {
-                if (picture.pixelColor(point + QPoint(x, y)).hsvSaturation() > 80)
-                    return true;
-            }
-        }
-        return false;
-    };
+Look zeroLineLook(Plane plane)
+{
+    Look look = planeLook(plane);
+    if (plane != Plane::XOY) {
+        look.curve = palette::lightMagenta;
+        look.axes[1].colour = QColor(); // its zero line runs over the z axis
+    }
+    return look;
+}
+
+void expectPicture(const QImage& image, Plane plane, const Pattern& pattern, const Look& look)
+{
+    ASSERT_GE(image.width(), 150);
+    const GraphPicture picture(image);
+    ASSERT_GT(picture.rim, 0.35 * image.width());
+
     const double peak = fullScale(pattern, 1200);
     for (int degrees = 0; degrees < 360; degrees += 3) {
         const double value = pattern(onGraph(plane, degrees)) / peak;
-        ASSERT_TRUE(isColouredNear(pixelAt(degrees, rim * value)))
+        ASSERT_TRUE(picture.hasNear(picture.at(degrees, picture.rim * value), look.curve))
             << planeName(plane) << " at " << degrees;
+    }
+
+    // Where the curve crosses an axis, it hides it.
+    for (const AxisRay& axis : look.axes) {
+        EXPECT_EQ(picture.labelAt(axis.degrees), axis.name) << planeName(plane);
+        if (!axis.colour.isValid())
+            continue;
+        int seen = 0;
+        for (double fraction = 0.25; fraction < 1; fraction += 0.1)
+            seen += picture.hasNear(picture.at(axis.degrees, fraction * picture.rim), axis.colour);
+        EXPECT_GE(seen, 5) << planeName(plane) << ' ' << qPrintable(axis.name);
     }
 }
 
 void expectZoomViews(Driver& ui, const QString& form, const QString& view, const Pattern& pattern,
-                     const PerPlane<const char*>& names)
+                     const PerPlane<const char*>& names, Look (*look)(Plane))
 {
     for (const Plane plane : mainPlanes) {
         ui.click(form + '.' + names[plane]);
-        expectPicture(ui.shown(form + '.' + view).grab().toImage(), plane, pattern);
+        expectPicture(ui.shown(form + '.' + view).grab().toImage(), plane, pattern, look(plane));
         ui.click(form + '.' + view, Qt::RightButton);
     }
 }

@@ -99,12 +99,15 @@ private:
 /// menu no test in this process could reach. The script finds a picture to save in $snapshot.
 class ScriptedPrograms {
 public:
+    /// That of the whole snapshot: its three channels differ, so that no two change places unseen.
+    static constexpr QColor snapshotColour{210, 90, 30};
+
     explicit ScriptedPrograms(const QString& viewerScript)
     {
         QFile::link(PROGRAM_FOLDER "/lm", folder_.filePath("lm"));
         QFile::link(PROGRAM_FOLDER "/lumeno.hlp", folder_.filePath("lumeno.hlp"));
         QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::red);
+        picture.fill(snapshotColour);
         picture.save(folder_.filePath("snapshot.png"));
 
         const QString viewer = folder_.filePath("mathview3d");

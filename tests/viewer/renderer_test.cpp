@@ -128,10 +128,44 @@ TEST(Viewer, SeenFromPlusXTheYAxisPointsRight)
 
 TEST(Viewer, ASurfaceDarkensAsItTurnsFromTheLight)
 {
-    const std::string lit = "ambientlight\n0 0 0\nlightsources\n0 0 1\n1 1 1\n" + wallAt("0");
-    const auto brightness = [&](Vec3 eye) { return double(pixel(lit, eye, 50, 50) & 0xFF); };
-    EXPECT_NEAR(brightness({1, std::sqrt(3), 0}) / brightness({1, 0, 0}), 0.5, 0.01); // cos 60°
-    EXPECT_EQ(brightness({-1, 0, 0}), brightness({1, 0, 0}));
+    // A surface and a light of colours whose channels all differ: each channel of the surface is
+    // lit by its own channel of the light.
+    const std::string lit = "ambientlight\n0 0 0\nlightsources\n0 0 1\n0.5 1 0.8\n"
+                            "color\n0.9 0.6 0.3\n" +
+                            wallAt("0");
+    const auto channels = [&](Vec3 eye) {
+        const std::uint32_t colour = pixel(lit, eye, 50, 50);
+        return Vec3{double(colour >> 16 & 0xFF), double(colour >> 8 & 0xFF), double(colour & 0xFF)};
+    };
+    const Vec3 facing = channels({1, 0, 0});
+    EXPECT_NEAR(facing.x / facing.y, 0.45 / 0.6, 0.02);
+    EXPECT_NEAR(facing.z / facing.y, 0.24 / 0.6, 0.02);
+    EXPECT_LT(norm(channels({1, std::sqrt(3), 0}) - facing * 0.5), 1.5); // cos 60°
+    EXPECT_EQ(channels({-1, 0, 0}), facing);
+}
+
+TEST(Viewer, DrawsEachAxisOfAnExportedSceneInItsColourAndPlace)
+{
+    // A wire that points away from the eye hides no axis.
+    const Scene scene =
+        geometryScene({{{0, 0, 0}, {-0.1f, -0.1f, -0.1f}}, {{0, 1}}, 0, std::nullopt});
+    const Model model = readText(readModel, scene.viewerText);
+    const Image image = render(model, Camera::lookingFrom(model.viewpoint), 200, 200, 0.1);
+
+    // Seen from (1, 1, 1), in a parallel view with z up, at 60 pixels to the unit.
+    const Vec3 right = unit(Vec3{-1, 1, 0});
+    const Vec3 up = cross(unit(Vec3{1, 1, 1}), right);
+    // x red, y dark green, z cyan.
+    const std::pair<Vec3, std::uint32_t> axes[] = {
+        {{1, 0, 0}, 0xFFFF0000}, {{0, 1, 0}, 0xFF009900}, {{0, 0, 1}, 0xFF00FFFF}};
+    for (const auto& [axis, colour] : axes) {
+        for (const double along : {0.5, 0.9, 1.3}) {
+            const int x = int(std::lround(100 + 60 * along * dot(axis, right)));
+            const int y = int(std::lround(100 - 60 * along * dot(axis, up)));
+            EXPECT_EQ(image.pixels[y * 200 + x], colour)
+                << axis.x << axis.y << axis.z << ' ' << along;
+        }
+    }
 }
 
 } // namespace lumeno::test

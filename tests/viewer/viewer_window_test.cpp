@@ -3,6 +3,7 @@
 #include "support/window_test.h"
 #include "viewer/viewer_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -27,6 +28,40 @@ TEST(ViewerWindow, DraggingTurnsTheSceneAndTheWheelZooms)
     QWheelEvent wheel({}, {}, {}, {0, 360}, {}, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&window, &wheel);
     EXPECT_FALSE(isEmptyAt(100, 30));
+}
+
+TEST(ViewerWindow, ShowsAndSavesEachColourInItsPlace)
+{
+    // Seen from +x, with +y to the right: an orange square at the centre and a blue one right of
+    // it, in colours whose three channels all differ. With no lights but a white ambient, each is
+    // drawn in its own colour.
+    const std::string scene = "% Graphics3D objects\nviewpoint\n1 0 0\n"
+                              "color\n0.8 0.4 0.2\npolygon\n"
+                              "0 -.3 -.3\n0 .3 -.3\n0 .3 .3\n0 -.3 .3\n"
+                              "color\n0.2 0.6 1\npolygon\n"
+                              "0 1 -.3\n0 1.6 -.3\n0 1.6 .3\n0 1 .3\n";
+    viewer::ViewerWindow window(readText(viewer::readModel, scene), 0.01);
+    window.resize(200, 200);
+    window.show();
+    const QColor orange(204, 102, 51);
+    const QColor blue(51, 153, 255);
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(100, 100), orange);
+    EXPECT_EQ(shown.pixelColor(175, 100), blue);
+    EXPECT_EQ(shown.pixelColor(25, 100), QColor(viewer::background));
+
+    const QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == "Save PNG Bitmap")
+            action->trigger();
+    }
+    QDir::setCurrent(before);
+    const QImage saved(folder.filePath("mview3d.png"));
+    ASSERT_EQ(saved.size(), window.size());
+    EXPECT_EQ(saved.pixelColor(100, 100), orange);
+    EXPECT_EQ(saved.pixelColor(175, 100), blue);
 }
 
 TEST(ViewerProgram, ReportsABadSceneWithItsLine)
