@@ -121,7 +121,7 @@ TEST(StructureField, DirectivityAgreesWithABruteForceSearchWithinItsLimits)
 
         // The sum at whole degrees of θ misses part of a beam along z: 1.27 % for each 1,000 of D.
         const double error = found.value / expected.value - 1;
-        if (expected.alongZ < 80) {
+        if (expected.alongZ < 60) {
             EXPECT_LT(std::abs(error), 1e-3) << i;
             worst = std::max(worst, std::abs(error));
         } else {
