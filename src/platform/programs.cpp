@@ -1,8 +1,10 @@
 #include "platform/programs.h"
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstring>
@@ -15,6 +17,14 @@ namespace {
 constexpr char programSuffix[] = ".exe";
 #else
 constexpr char programSuffix[] = "";
+#endif
+
+/// The desktop's own program that shows a document in the program chosen for it. It ends with an
+/// error status when that program cannot be started.
+#ifdef Q_OS_MACOS
+constexpr char pageOpener[] = "open";
+#else
+constexpr char pageOpener[] = "xdg-open";
 #endif
 
 QString ownMark(const QString& name)
@@ -46,9 +56,11 @@ QString crashReason([[maybe_unused]] int signal)
 } // namespace
 
 Companion::Companion(const QString& appPath, const QString& name, const QStringList& arguments,
-                     const QString& folder, QObject* parent)
+                     const QString& folder, QObject* parent, Output output)
     : QProcess(parent), name_(name)
 {
+    if (output == Output::Forwarded)
+        setProcessChannelMode(ForwardedChannels);
     setWorkingDirectory(folder);
     start(QDir(appPath).absoluteFilePath(name + programSuffix), arguments, ReadOnly);
     if (!waitForStarted()) {
@@ -64,27 +76,43 @@ Companion::~Companion()
 
 std::optional<Failure> Companion::failure()
 {
+    const std::optional<QString> why = reason();
+    return why ? std::optional(Failure::ofProgram(program(), *why)) : std::nullopt;
+}
+
+std::optional<QString> Companion::reason()
+{
     if (exitStatus() == CrashExit)
-        return Failure::ofProgram(program(), crashReason(exitCode()));
+        return crashReason(exitCode());
     if (exitCode() == 0)
         return std::nullopt;
-    const QString reason = ownMessage(name_, readAllStandardError());
-    return Failure::ofProgram(
-        program(),
-        reason.isEmpty() ? QString("It ended with the status %1.").arg(exitCode()) : reason);
+    const QString message = ownMessage(name_, readAllStandardError());
+    return message.isEmpty() ? QString("It ended with the status %1.").arg(exitCode()) : message;
 }
+
+namespace {
+
+/// Once the companion has ended, if it failed: runs `handler` with the reason.
+void whenFailed(Companion* companion, QWidget* mainWindow,
+                const std::function<void(const QString&)>& handler)
+{
+    QObject::connect(companion, &QProcess::finished, mainWindow, [=] {
+        if (const std::optional<QString> reason = companion->reason())
+            handler(*reason);
+        companion->deleteLater();
+    });
+}
+
+} // namespace
 
 void startConverter(QWidget* owner, const QString& appPath, const QStringList& arguments,
                     const QString& folder, const std::function<void()>& onFailure)
 {
     QWidget* mainWindow = owner->window();
     auto* converter = new Companion(appPath, "lm", arguments, folder, mainWindow);
-    QObject::connect(converter, &QProcess::finished, mainWindow, [=] {
-        if (const auto failure = converter->failure()) {
-            onFailure();
-            showFailure(mainWindow, *failure);
-        }
-        converter->deleteLater();
+    whenFailed(converter, mainWindow, [=](const QString& reason) {
+        onFailure();
+        showFailure(mainWindow, Failure::ofProgram(converter->program(), reason));
     });
 }
 
@@ -94,10 +122,27 @@ void reportToLumeno(const QString& name, const std::string& message)
         std::cerr << (ownMark(name) + line).toStdString() << '\n';
 }
 
-void openInBrowser(const QString& page)
+void openInBrowser([[maybe_unused]] QWidget* owner, const QString& page)
 {
+#ifdef Q_OS_WIN // where the desktop says at once whether the page could be shown
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
         throw Failure("open", page, "The default browser did not start.");
+#else
+    // Qt starts the opener and forgets it, so only its status tells that no browser came.
+    const QString opener = QStandardPaths::findExecutable(pageOpener);
+    if (opener.isEmpty())
+        throw Failure("open", page,
+                      QString("There is no %1, which starts the default browser.").arg(pageOpener));
+    QWidget* mainWindow = owner->window();
+    auto* browser = new Companion(QFileInfo(opener).path(), pageOpener, {page}, folderOf(page),
+                                  mainWindow, Companion::Output::Forwarded);
+    whenFailed(browser, mainWindow, [=](const QString& reason) {
+        showFailure(mainWindow,
+                    Failure("open", page,
+                            QDir::toNativeSeparators(browser->program()) +
+                                ", which starts the default browser, failed.\n" + reason));
+    });
+#endif
 }
 
 } // namespace lumeno

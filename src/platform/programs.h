@@ -15,13 +15,20 @@ namespace lumeno {
 /// A companion program that runs beside Lumeno. It goes on running if this object is destroyed.
 class Companion : public QProcess {
 public:
+    /// What it writes: kept for Lumeno to read, or passed on to Lumeno's own output, as for a
+    /// program that may run for long and is only judged by its status.
+    enum class Output { Kept, Forwarded };
+
     /// Starts the program of that name in `appPath`, working in `folder`. Throws a Failure.
     Companion(const QString& appPath, const QString& name, const QStringList& arguments,
-              const QString& folder, QObject* parent = nullptr);
+              const QString& folder, QObject* parent = nullptr, Output output = Output::Kept);
     ~Companion() override;
 
     /// Once the program has finished: why, if it did not succeed.
     std::optional<Failure> failure();
+
+    /// The same, in words that follow what failed.
+    std::optional<QString> reason();
 
 private:
     QString name_;
@@ -38,7 +45,9 @@ void startConverter(
 /// libraries below it write there.
 void reportToLumeno(const QString& name, const std::string& message);
 
-/// Shows a local page in the desktop's default browser. Throws a Failure.
-void openInBrowser(const QString& page);
+/// Shows a local page in the desktop's default browser, without waiting for it. Throws a Failure if
+/// the browser cannot be started; should it fail to show the page, a message appears over `owner`'s
+/// main window.
+void openInBrowser(QWidget* owner, const QString& page);
 
 } // namespace lumeno

@@ -251,7 +251,7 @@ void ShortDipolesWindow::allInOne()
     attempt(this, [&] {
         for (const std::optional<QString>& page : pages) {
             if (page)
-                openInBrowser(*page);
+                openInBrowser(this, *page);
         }
     });
     allInOneButton_->setEnabled(false);

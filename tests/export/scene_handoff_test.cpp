@@ -297,32 +297,93 @@ TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
     EXPECT_EQ(readFile(ui.path("da.wrl")), "earlier");
 
     // Qt writes warnings of its own to the standard error: only the viewer's marked lines count.
-    const std::string qtWarning = "echo 'QStandardPaths: XDG_RUNTIME_DIR not set' >&2; ";
-    const std::pair<std::string, const char*> viewerEndings[] = {
-        {"echo 'mathview3d: out of order' >&2; exit 3", "mathview3d failed\nout of order"},
-        {"exit 3", "mathview3d failed\nIt ended with the status 3."},
-        {"echo read; kill -9 $$", "mathview3d failed\nIt was ended by signal 9"},
+    const QString viewer = programs.path() + "/mathview3d";
+    const QString qtWarning = "echo 'QStandardPaths: XDG_RUNTIME_DIR not set' >&2; ";
+    const std::pair<QString, QString> viewerEndings[] = {
+        {"echo 'mathview3d: out of order' >&2; exit 3", "out of order"},
+        {"exit 3", "It ended with the status 3."},
+        {"echo read; kill -9 $$", "It was ended by signal 9 (Killed)."},
     };
-    for (const auto& [ending, text] : viewerEndings) {
-        letViewer((qtWarning + ending).c_str());
-        const Message message = tryExport();
-        EXPECT_THAT(message, failureWith(text));
-        EXPECT_FALSE(message.text.contains("XDG_RUNTIME_DIR")) << message.text.toStdString();
+    for (const auto& [ending, reason] : viewerEndings) {
+        letViewer((qtWarning + ending).toUtf8());
+        EXPECT_EQ(tryExport(), failureMessage(viewer + " failed\n" + reason));
     }
 
+    const QString converter = programs.path() + "/lm";
     letViewer(R"(cp "$snapshot" mview3d.png)"); // and ends without a report
     QDir().mkdir(ui.path("da.jpg"));
-    EXPECT_THAT(tryExport(), failureWith("lm failed\nCould not write ", "da.jpg"));
+    EXPECT_EQ(tryExport(), failureMessage(converter + " failed\nCould not write da.jpg\n"
+                                                      "It is not an ordinary file."));
+    const std::pair<QString, QString> converterEndings[] = {
+        {"exit 4", "It ended with the status 4."},
+        {"kill -TERM $$", "It was ended by signal 15 (Terminated)."},
+    };
+    for (const auto& [ending, reason] : converterEndings) {
+        programs.script("lm", qtWarning + ending);
+        EXPECT_EQ(tryExport(), failureMessage(converter + " failed\n" + reason));
+    }
 
     letViewer(saveSnapshot);
     programs.remove("lm");
-    EXPECT_THAT(tryExport(), failureWith("Could not start ", "lm\nThe program is missing."));
+    EXPECT_EQ(tryExport(),
+              failureMessage("Could not start " + converter + "\nThe program is missing."));
     EXPECT_TRUE(ui.exists("mview3d.png"));
 
     programs.remove("mathview3d");
-    EXPECT_THAT(tryExport(),
-                failureWith("Could not start ", "mathview3d\nThe program is missing."));
+    EXPECT_EQ(tryExport(),
+              failureMessage("Could not start " + viewer + "\nThe program is missing."));
     EXPECT_TRUE(ui.exists("tsd.ts"));
+}
+
+TEST(Browser, ThatDoesNotShowAPageIsToldOfAndNeverWaitedFor)
+{
+    const ScriptedPrograms programs("echo read"); // viewers that read their scenes and end
+    Driver ui(Driver::Start::Ready, programs.path());
+    const QString structure = ui.copyExample("endfire_structure.txt", "in/");
+    const QString pages[] = {ui.path("in/geo.htm"), ui.path("in/da.htm")};
+    const auto allInOne = [&] {
+        ui.menu("shortdip");
+        ui.click("Form19.Command6");
+        ui.clickAndChoose("Form19.Command7", structure);
+    };
+
+    const std::pair<QString, QString> endings[] = {
+        {"exit 3", "It ended with the status 3."},
+        {"kill -9 $$", "It was ended by signal 9 (Killed)."},
+    };
+    for (const auto& [ending, reason] : endings) {
+        const QString opener = ui.setBrowser(ending);
+        allInOne();
+        ui.awaitPrograms();
+        std::vector<Message> told;
+        for (const QString& page : pages) {
+            told.push_back(failureMessage("Could not open " + page + '\n' + opener +
+                                          ", which starts the default browser, failed.\n" +
+                                          reason));
+        }
+        EXPECT_THAT(ui.takeMessages(), testing::UnorderedElementsAreArray(told));
+    }
+
+    // An opener may stay until its browser is closed: nothing waits for it, and nothing is said.
+    ui.setBrowser("for i in $(seq 1500); do [ -e closed ] && exit; sleep 0.02; done; exit 1");
+    ui.openedPages.clear();
+    allInOne();
+    EXPECT_THAT(ui.openedPages, ElementsAre(pages[0], pages[1]));
+    EXPECT_FALSE(ui.isEnabled("Form19.Command7"));
+    ui.write("in/closed", {});
+    ui.awaitPrograms();
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir noOpener;
+    qputenv("PATH", QFile::encodeName(noOpener.path()));
+    allInOne();
+    qputenv("PATH", path);
+    ui.awaitPrograms();
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(failureMessage("Could not open " + pages[0] +
+                                           "\nThere is no xdg-open, which starts the default "
+                                           "browser.")));
 }
 
 TEST_F(Export, AllInOneOpensBothPagesAndClearWaitsForTheViewers)

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -46,8 +45,10 @@ Driver::Driver(Start start, const QString& appPath)
     : workDir_(QDir::temp().filePath("Lumeno tëst-XXXXXX"))
 {
     qputenv("TEMP", workDir_.path().toLocal8Bit());
+    setBrowser("exit 0");
+    path_ = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(browserFolder_.path()) + ':' + path_);
     qApp->installEventFilter(this);
-    QDesktopServices::setUrlHandler("file", this, "openPage");
     main_ = std::make_unique<MainWindow>(appPath);
     main_->start();
     settle();
@@ -59,7 +60,7 @@ Driver::Driver(Start start, const QString& appPath)
 
 Driver::~Driver()
 {
-    QDesktopServices::unsetUrlHandler("file");
+    qputenv("PATH", path_);
     settle();
 }
 
@@ -112,6 +113,7 @@ void Driver::click(const QString& name, Qt::MouseButton button)
     activate(name.section('.', 0, 0));
     QWidget& control = shown(name);
     QTest::mouseClick(&control, button, {}, {8, control.height() / 2});
+    notePages();
     settle();
 }
 
@@ -168,6 +170,27 @@ void Driver::awaitPrograms()
 {
     if (!eventually([this] { return !main_->findChild<QProcess*>(); }))
         throw std::runtime_error("A program does not end");
+}
+
+QString Driver::setBrowser(const QString& script)
+{
+    const QString opener = browserFolder_.filePath("xdg-open");
+    writeFile(opener, "#!/bin/sh\n" + script.toUtf8() + '\n');
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return opener;
+}
+
+/// Notes the pages of the openers that a click started, in order. No event has been handled since,
+/// so none of them has ended and been deleted yet.
+void Driver::notePages()
+{
+    for (auto* opener : main_->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        if (opener->program() == browserFolder_.filePath("xdg-open") &&
+            !opener->property("noted").toBool()) {
+            opener->setProperty("noted", true);
+            openedPages << opener->arguments().value(0);
+        }
+    }
 }
 
 bool Driver::eventFilter(QObject* watched, QEvent* event)

@@ -101,15 +101,21 @@ public:
     /// What the browser was asked to show.
     QStringList openedPages;
 
+    /// Lumeno starts the browser through the desktop's opener of pages. Here that is a shell
+    /// script, which by default does nothing and succeeds. Returns its path.
+    QString setBrowser(const QString& script);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Q_INVOKABLE void openPage(const QUrl& url) { openedPages << url.toLocalFile(); }
+    void notePages();
     QWidget& find(const QString& name) const;
     void respond(QDialog& dialog);
 
     QTemporaryDir workDir_;
+    QTemporaryDir browserFolder_;
+    QByteArray path_; ///< the search path for programs before the test
     std::unique_ptr<MainWindow> main_;
     std::deque<QString> answers_;
     std::vector<Message> messages_;

@@ -38,6 +38,12 @@ auto failureWith(Texts... texts)
     });
 }
 
+/// The message that a Failure gets: the headline and the reason, under the program's name.
+inline Message failureMessage(const QString& text)
+{
+    return {"Lumeno", text, QMessageBox::Critical};
+}
+
 /// For Driver::onMessage.
 inline void answerYes(QMessageBox& box)
 {
@@ -110,14 +116,20 @@ public:
         picture.fill(snapshotColour);
         picture.save(folder_.filePath("snapshot.png"));
 
-        const QString viewer = folder_.filePath("mathview3d");
-        writeFile(viewer, "#!/bin/sh\nsnapshot=\"$(dirname \"$0\")/snapshot.png\"\n" +
-                              viewerScript.toUtf8() + '\n');
-        QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        script("mathview3d", "snapshot=\"$(dirname \"$0\")/snapshot.png\"\n" + viewerScript);
     }
 
     QString path() const { return folder_.path(); }
     void remove(const QString& program) { QFile::remove(folder_.filePath(program)); }
+
+    /// Puts a shell script in the place of that program.
+    void script(const QString& program, const QString& script)
+    {
+        const QString path = folder_.filePath(program);
+        remove(program);
+        writeFile(path, "#!/bin/sh\n" + script.toUtf8() + '\n');
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
 private:
     QTemporaryDir folder_;
