@@ -44,7 +44,7 @@ TEST(StartUp, AboutGivesWayToWorkWindowsButAsksForAFolderOnLosingTheFocus)
     EXPECT_TRUE(ui.isOpen("Form18"));
 }
 
-TEST(StartUp, ADecimalCommaOpensTheExitWindow)
+TEST(StartUp, ADecimalCommaOpensTheExitWindowWhoseOkEndsTheProgram)
 {
     QLocale::setDefault(QLocale(QLocale::German));
     Driver ui(Driver::Start::AtAbout);
@@ -53,6 +53,10 @@ TEST(StartUp, ADecimalCommaOpensTheExitWindow)
     EXPECT_EQ(ui.window("Form12").pos(), QPoint(114, 103));
     EXPECT_EQ(ui.state().formCode, FormCode::Exit);
     EXPECT_TRUE(ui.mainWindow().context().workspace.isInFront(&ui.window("Form12")));
+    EXPECT_FALSE(ui.action("lumeno").isEnabled());
+
+    EXPECT_TRUE(ui.endsProgram([&] { ui.click("Form12.Command1"); }));
+    EXPECT_TRUE(ui.isOpen("Form12") && ui.isOpen("Form5")); // at once, without closing them
 }
 
 TEST(StartUp, WorkingDirectoryFallsBackToOneThatExists)
@@ -91,6 +95,19 @@ TEST(MainWindow, MovesAWindowJustEnoughToBeInView)
     EXPECT_EQ(ui.window("Form1").pos(), QPoint(0, 0));
     ui.menu("array"); // clear of the scroll bars, which there are now
     EXPECT_EQ(ui.window("Form7").geometry().bottomRight(), view.rect().bottomRight());
+}
+
+TEST(MainWindow, ExitEndsTheProgramAtOnceAndAboutDoesNot)
+{
+    Driver ui;
+    ui.menu("zaxis");
+    ui.menu("about");
+    EXPECT_FALSE(ui.endsProgram([&] { ui.click("Form5.Command1"); }));
+    EXPECT_FALSE(ui.isOpen("Form5"));
+    EXPECT_FALSE(ui.action("function").isEnabled());
+
+    EXPECT_TRUE(ui.endsProgram([&] { ui.menu("exit"); }));
+    EXPECT_TRUE(ui.isOpen("Form1"));
 }
 
 TEST(MainWindow, FilesGoByTheNameThatWasTyped)

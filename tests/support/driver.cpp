@@ -180,6 +180,19 @@ QString Driver::setBrowser(const QString& script)
     return opener;
 }
 
+bool Driver::endsProgram(const std::function<void()>& action)
+{
+    constexpr int goesOn = -1;
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.callOnTimeout([] { QCoreApplication::exit(goesOn); });
+    QTimer::singleShot(0, this, [&] {
+        action();
+        wait.start(100); // for a request that is posted
+    });
+    return QApplication::exec() != goesOn;
+}
+
 /// Notes the pages of the openers that a click started, in order. No event has been handled since,
 /// so none of them has ended and been deleted yet.
 void Driver::notePages()

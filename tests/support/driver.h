@@ -105,6 +105,10 @@ public:
     /// script, which by default does nothing and succeeds. Returns its path.
     QString setBrowser(const QString& script);
 
+    /// Whether the action ends the program, which the test goes on to check: whether it asks the
+    /// application to leave its event loop.
+    bool endsProgram(const std::function<void()>& action);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
