@@ -110,6 +110,34 @@ TEST(MainWindow, ExitEndsTheProgramAtOnceAndAboutDoesNot)
     EXPECT_TRUE(ui.isOpen("Form1"));
 }
 
+TEST(MainWindow, EachBackButtonClosesItsWindowAndShowsTheOneThatOpenedIt)
+{
+    struct Case {
+        const char* menu;
+        QStringList clicks; ///< that open the window
+        QString form;
+        QString opener;
+    };
+    const Case cases[] = {
+        {"zaxis", {"Form1.Command2"}, "Form2", "Form1"},
+        {"inspace", {"Form14.Option7", "Form14.Command1"}, "Form15", "Form14"},
+        {"array", {"Form7.Command1"}, "Form6", "Form7"},
+        {"array", {"Form7.Command1", "Form6.Command4"}, "Form17", "Form6"},
+    };
+    Driver ui;
+    const Workspace& workspace = ui.mainWindow().context().workspace;
+    for (const Case& test : cases) {
+        ui.menu(test.menu);
+        for (const QString& button : test.clicks)
+            ui.click(button);
+        ui.menu("shortdip"); // which would come to the front on its own
+        ui.click(test.form + ".Command1");
+        EXPECT_FALSE(ui.isOpen(test.form)) << test.form.toStdString();
+        EXPECT_TRUE(workspace.isInFront(&ui.window(test.opener))) << test.form.toStdString();
+    }
+    EXPECT_TRUE(ui.window("Form6").isMaximized());
+}
+
 TEST(MainWindow, FilesGoByTheNameThatWasTyped)
 {
     Driver ui;
