@@ -4,6 +4,7 @@
 #include "support/window_test.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 
@@ -32,6 +33,30 @@ TEST_F(ShortDipolesWindow, OpensOnTheBuiltInDipole)
     EXPECT_EQ(ui.text("Form19.Label4"), "Short Dipole : L <=  .1 [m]");
     for (const QString control : {"Command1", "Command2", "Command7", "Text1", "HScroll1"})
         EXPECT_FALSE(ui.isEnabled("Form19." + control));
+}
+
+TEST_F(ShortDipolesWindow, ClearLeavesNothingOfTheLastStructure)
+{
+    ui.click("Form19.Command6");
+    ui.type("Form19.Text1", "450");
+    ui.clickAndChoose("Form19.Command1", ui.write("in/two.txt", "2\n1 .1 1 0 0 0 0 0 0 1\n"
+                                                                "2 .05 .5 -40 .2 0 0 1 0 0\n"));
+    ui.click("Form19.Command2");
+    ui.click("Form19.Option2");
+    ASSERT_NE(ui.cell("Form19.MSFlexGrid1", 1, 2), "");
+
+    ui.click("Form19.Command6");
+    EXPECT_EQ(ui.text("Form19.Text1"), "300");
+    EXPECT_EQ(ui.text("Form19.Label4"), "Short Dipole : L <=  .1 [m]");
+    EXPECT_EQ(ui.text("Form19.Label20"), ui.path("in/"));
+    EXPECT_THAT(figures(), testing::Each(""));
+    EXPECT_THAT(ui.column("Form19.MSFlexGrid1", 2).mid(1), testing::Each(""));
+    EXPECT_FALSE(ui.get<QRadioButton>("Form19.Option2").isChecked());
+    for (const char* graph : {"Form19.Graph1", "Form19.Graph2", "Form19.Graph3"})
+        EXPECT_THAT(ui.get<PolarGraph>(graph).plot().curve, IsEmpty()) << graph;
+    for (const QString control :
+         {"Command1", "Command2", "Command4", "Command5", "Command7", "Text1"})
+        EXPECT_TRUE(ui.isEnabled("Form19." + control));
 }
 
 TEST_F(ShortDipolesWindow, TakesTheFrequencyAtEveryKeystroke)
