@@ -199,7 +199,7 @@ TEST(MainWindow, ArrangesAndListsItsWindows)
     Driver ui;
     ui.menu("zaxis");
     ui.menu("inspace");
-    const ChildWindow& first = ui.window("Form1");
+    ChildWindow& first = ui.window("Form1");
     ChildWindow& second = ui.window("Form14");
 
     ui.menu("vertical");
@@ -210,10 +210,17 @@ TEST(MainWindow, ArrangesAndListsItsWindows)
     EXPECT_GT(second.x(), first.x());
     EXPECT_EQ(second.size(), QSize(780, 567));
 
-    second.showMinimized();
+    for (ChildWindow* window : {&first, &second})
+        window->showMinimized();
+    settle();
+    first.move(300, 40); // as a dragged icon
     second.move(200, 200);
-    ui.menu("arranei");
-    EXPECT_EQ(second.x(), 0);
+    ui.menu("arranei"); // lines the icons up along the bottom
+    const int bottom = ui.mainWindow().context().workspace.viewport()->height();
+    EXPECT_EQ(first.geometry().bottom() + 1, bottom);
+    EXPECT_EQ(second.geometry().bottom() + 1, bottom);
+    EXPECT_EQ(std::min(first.x(), second.x()), 0);
+    EXPECT_EQ(std::max(first.x(), second.x()), first.width());
     QAction* entry = ui.action("window").menu()->actions().back();
     EXPECT_EQ(entry->text(), "One Dipole in Space");
     entry->trigger();
@@ -231,9 +238,15 @@ TEST(Help, EveryMenuItemOpensItsTopic)
     }
     EXPECT_EQ(ui.state().formCode, FormCode::DataFilesHelp);
 
+    QWidget& viewer = *page->window();
+    auto* search = viewer.findChild<QLineEdit*>();
+    search->setText("dipole");
+    viewer.close();
     ui.menu("ht");
-    page->window()->findChild<QLineEdit*>()->setText("woodyard GRATING");
-    const auto* topics = page->window()->findChild<QListWidget*>();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(search->text(), "");
+    search->setText("woodyard GRATING");
+    const auto* topics = viewer.findChild<QListWidget*>();
     for (int row = 0; row < topics->count(); ++row)
         EXPECT_EQ(topics->isRowHidden(row), topics->item(row)->text() != "Array");
 }
