@@ -76,7 +76,9 @@ TEST_F(DataWindows, AConverterThatFailsGetsAMessage)
     QDir().mkdir(ui.path("yoz.gif"));
     readPlanes(ui.copyExample("example.txt"));
     EXPECT_THAT(ui.takeMessages(),
-                ElementsAre(failureWith("lm failed\nCould not write ", "yoz.gif")));
+                ElementsAre(failureMessage(PROGRAM_FOLDER "/lm failed\n"
+                                                          "Could not write yoz.gif\n"
+                                                          "It is not an ordinary file.")));
 }
 
 TEST_F(DataWindows, APatternFileNamedLikeAPictureIsNotReplacedByIt)
@@ -215,7 +217,9 @@ TEST(DataWindowsWithoutConverter, SayWhyThereIsNoImage)
     Driver ui(Driver::Start::Ready, emptyFolder.path());
     ui.menu("bydata");
     ui.clickAndChoose("Form13.Command1", ui.copyExample("example.txt"));
-    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(emptyFolder.filePath("lm"))));
+    EXPECT_THAT(ui.takeMessages(),
+                ElementsAre(failureMessage("Could not start " + emptyFolder.filePath("lm") +
+                                           "\nThe program is missing.")));
     EXPECT_TRUE(ui.exists("zox.bmp"));
     EXPECT_FALSE(ui.isOpen("Form16"));
 }
