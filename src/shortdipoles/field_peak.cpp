@@ -7,7 +7,6 @@
 namespace lumeno {
 namespace {
 
-constexpr int rows = 181;
 constexpr int columns = 360;
 
 /// Intensities that differ by less than this fraction are the same maximum.
@@ -16,6 +15,11 @@ constexpr double sameMaximum = 1e-10;
 /// The top of a grid maximum's paraboloid lies this close to the hill's true top, or closer,
 /// wherever the grid is fine enough for the mean.
 constexpr double closeToTheBest = 0.9;
+
+Vec3 directionOf(double theta, double phi)
+{
+    return directionAt(toRadians(theta), toRadians(phi));
+}
 
 /// A grid direction. Each pole is one direction, at φ 0.
 struct Node {
@@ -27,12 +31,24 @@ struct Node {
     /// The order in which equal peaks are taken.
     int rank() const { return theta == 0 ? 0 : theta == 180 ? 1 : 2 + (theta - 1) * columns + phi; }
     friend bool operator<(Node a, Node b) { return a.rank() < b.rank(); }
-    Vec3 direction() const { return directionAt(toRadians(theta), toRadians(phi)); }
+    Vec3 direction() const { return directionOf(theta, phi); }
 };
 
 Node nodeAt(int theta, int phi)
 {
     return theta % 180 == 0 ? Node{theta, 0} : Node{theta, (phi + columns) % columns};
+}
+
+/// Each grid direction once, in the order of their rank: the poles, then the rows from the top.
+template <class Visit>
+void forEachNode(Visit visit)
+{
+    visit(Node{0, 0});
+    visit(Node{180, 0});
+    for (int theta = 1; theta < 180; ++theta) {
+        for (int phi = 0; phi < columns; ++phi)
+            visit(Node{theta, phi});
+    }
 }
 
 class Grid {
@@ -82,11 +98,6 @@ double leastFraction(double bandwidth, double angle)
     return turn < pi / 2 ? std::pow(std::cos(turn), 2) : 0;
 }
 
-Vec3 directionOf(double theta, double phi)
-{
-    return directionAt(toRadians(theta), toRadians(phi));
-}
-
 /// The grid maxima that may hide a peak above the level, highest first. Of equal neighbours only
 /// the first counts, so that a ring of equal values is one maximum.
 ///
@@ -96,13 +107,10 @@ std::vector<Node> maximaThatMayHide(const Grid& u, double level, double bandwidt
 {
     const double fraction = leastFraction(bandwidth, toRadians(std::sqrt(0.5)));
     std::vector<Node> maxima;
-    for (int theta = 0; theta < rows; ++theta) {
-        for (int phi = 0; phi < (theta % 180 == 0 ? 1 : columns); ++phi) {
-            const Node n{theta, phi};
-            if (u(n) >= level * fraction && u.isMaximum(n))
-                maxima.push_back(n);
-        }
-    }
+    forEachNode([&](Node n) {
+        if (u(n) >= level * fraction && u.isMaximum(n))
+            maxima.push_back(n);
+    });
     std::ranges::stable_sort(maxima, std::greater{}, u);
     return maxima;
 }
@@ -217,13 +225,10 @@ FieldPeak findPeak(const DegreeGrid& grid, const Intensity& intensity, double ba
 {
     const Grid u(grid);
     Node first{};
-    for (int theta = 0; theta < rows; ++theta) {
-        for (int phi = 0; phi < (theta % 180 == 0 ? 1 : columns); ++phi) {
-            const Node n{theta, phi};
-            if (u(n) > u(first) * (1 + sameMaximum))
-                first = n;
-        }
-    }
+    forEachNode([&](Node n) {
+        if (u(n) > u(first) * (1 + sameMaximum))
+            first = n;
+    });
 
     // The highest grid maximum is climbed first, and then every other whose hill may hide more.
     std::map<Node, Sample> climbed{

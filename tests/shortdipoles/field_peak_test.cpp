@@ -44,8 +44,9 @@ TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
         {{{1.05, 120.4, 359.7}, {1, 10, 300}}, {1.05, 120.4, 359.7}},
         {{{1, 0.3, 77}, {0.7, 90, 90}}, {1, 0.3, 77}},
         {{{1, 179.6, 200}}, {1, 179.6, 200}},
-        // Equal tops on the grid: the first in the order of the rows, and no drift off it.
+        // Equal tops on the grid: the poles first, then the rows in order, and no drift off it.
         {{{1, 120, 300}, {1, 40, 100}}, {1, 40, 100}},
+        {{{1, 120, 300}, {1, 180, 0}}, {1, 180, 0}},
         {{{1, 90, 50}, {1, 90, 10}}, {1, 90, 10}},
     };
     for (const auto& [tops, highest] : cases) {
