@@ -129,7 +129,7 @@ void DirectionEntry::chooseAxis(Vec3 direction)
     x_->setText(plain(direction.x));
     y_->setText(plain(direction.y));
     z_->setText(plain(direction.z));
-    computeWith(direction_);
+    handOn();
 }
 
 void DirectionEntry::chooseOther()
@@ -166,7 +166,7 @@ void DirectionEntry::enterX()
     x_->setText(checkedText(x_));
     const double oldX = std::exchange(direction_.x, numberIn(x_->text()));
     if (direction_.x != oldX && direction())
-        computeWith(direction_);
+        handOn();
     y_->setFocus();
     y_->selectAll();
 }
@@ -200,7 +200,7 @@ void DirectionEntry::completeDirection()
     if (sign() != 0)
         applySign();
     else if (direction()) // a z of 0 needs no sign
-        computeWith(direction_);
+        handOn();
 }
 
 void DirectionEntry::signToggled(int boxSign, bool checked)
@@ -233,12 +233,12 @@ void DirectionEntry::applySign()
     direction_.z = sign() * zMag_;
     showZ();
     if (std::exchange(signPending_, sign() < 0))
-        computeWith(direction_);
+        handOn();
 }
 
-void DirectionEntry::computeWith(Vec3 direction)
+void DirectionEntry::handOn()
 {
-    computed_ = direction;
+    computed_ = direction_;
     emit changed();
 }
 

@@ -84,7 +84,7 @@ private:
     int sign() const;
     void showSign(int sign);
     void applySign();
-    void computeWith(Vec3 direction);
+    void handOn();
     void showZ();
 
     SignRule signRule_;
