@@ -12,11 +12,8 @@ namespace lumeno::test {
 
 struct TrueDirectivity {
     double value = 0;
-    double field = 0; ///< |E| at the peak
-    double theta = 0; ///< of the peak, in degrees
-    double phi = 0;
-    double wholeDegreeMean = 0; ///< the mean of |E|² summed at whole degrees, θ from 1° to 179°
-    double alongZ = 0;          ///< the directivity towards +z and towards −z, added
+    double field = 0;  ///< |E| at the peak
+    double alongZ = 0; ///< the directivity towards +z and towards −z, added
 };
 
 /// With a grid of `step` degrees, which must be fine enough for every hill.
@@ -55,23 +52,11 @@ inline TrueDirectivity trueDirectivity(const Pattern& field, double step)
     hills.resize(std::min<std::size_t>(hills.size(), 12));
 
     TrueDirectivity result;
-    for (const auto& [value, direction] : hills) {
-        if (const auto [top, peak] = hillTop(field, direction, step); top > result.field) {
-            result.field = top;
-            std::tie(result.theta, result.phi) = anglesOf(peak);
-        }
-    }
+    for (const auto& [value, direction] : hills)
+        result.field = std::max(result.field, hillTop(field, direction, step).first);
     result.value = 4 * pi * result.field * result.field / integral;
     result.alongZ =
         4 * pi * (std::pow(field({0, 0, 1}), 2) + std::pow(field({0, 0, -1}), 2)) / integral;
-
-    double sum = 0;
-    for (int theta = 1; theta < 180; ++theta) {
-        for (int phi = 0; phi < 360; ++phi)
-            sum += std::pow(field(directionAt(toRadians(theta), toRadians(phi))), 2) *
-                   std::sin(toRadians(theta));
-    }
-    result.wholeDegreeMean = sum * toRadians(1) * toRadians(1) / (4 * pi);
     return result;
 }
 
