@@ -20,33 +20,33 @@ std::string quotedWord(std::string_view word)
     return '"' + text + (word.size() > longest ? "...\"" : "\"");
 }
 
-/// Takes the text up to the line's end: LF, CR LF or a lone CR. False at the end of the input.
-bool takeLine(std::streambuf& input, std::string& text)
+/// How a size is told in a message: "4 KB", "16 MB".
+std::string sizeText(std::size_t bytes)
 {
-    constexpr auto endOfInput = std::char_traits<char>::eof();
-
-    for (int c = input.sbumpc(); c != endOfInput; c = input.sbumpc()) {
-        if (c == '\n')
-            return true;
-        if (c == '\r') {
-            if (input.sgetc() == '\n')
-                input.sbumpc();
-            return true;
-        }
-        text.push_back(char(c));
-    }
-    return !text.empty();
+    constexpr std::size_t kilo = 1024;
+    if (bytes % (kilo * kilo) == 0)
+        return std::to_string(bytes / kilo / kilo) + " MB";
+    if (bytes % kilo == 0)
+        return std::to_string(bytes / kilo) + " KB";
+    return std::to_string(bytes) + " bytes";
 }
 
-/// UTF-16 gives each character of ASCII a NUL byte, so one lies in the first line, or just after it
-/// should that line be empty.
-void refuseUtf16(std::string_view firstLine, int nextByte)
+/// UTF-16 and UTF-32 give each character of ASCII NUL bytes, so one lies in the first line, or
+/// just after it should that line be empty.
+void refuseWideText(std::string_view firstLine, int nextByte)
 {
-    if (firstLine.starts_with("\xFF\xFE") || firstLine.starts_with("\xFE\xFF"))
-        throw ReadError(1, "the file is in UTF-16, but must be plain text in ASCII or UTF-8.");
+    constexpr char plainText[] = ", but must be plain text in ASCII or UTF-8.";
+    const auto startsWith = [&](std::string_view mark) { return firstLine.starts_with(mark); };
+    using namespace std::string_view_literals;
+    if (startsWith("\xFF\xFE\0\0"sv) || startsWith("\0\0\xFE\xFF"sv))
+        throw ReadError(1, std::string("the file is in UTF-32") + plainText);
+    if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF"))
+        throw ReadError(1, std::string("the file is in UTF-16") + plainText);
     if (firstLine.find('\0') != npos || nextByte == '\0') {
-        throw ReadError(1, "the file holds NUL bytes, as UTF-16 and binary files do, but must be "
-                           "plain text in ASCII or UTF-8.");
+        throw ReadError(
+            1, std::string(
+                   "the file holds NUL bytes, as text in UTF-16 or UTF-32 and binary files do") +
+                   plainText);
     }
 }
 
@@ -78,13 +78,45 @@ std::optional<std::string> LineReader::next()
         if (!takeLine(input, text))
             return std::nullopt;
         if (++line_ == 1)
-            refuseUtf16(text, input.sgetc());
+            refuseWideText(text, input.sgetc());
     } catch (const std::ios_base::failure&) { // how a file's buffer reports a failed read
         throw ReadError(line_ + 1, "the line cannot be read.");
     }
+    if (text.size() > longestLine_)
+        fail("the line runs on beyond " + sizeText(longestLine_) + " without a line end.");
     if (line_ == 1 && text.starts_with(byteOrderMark))
         text.erase(0, byteOrderMark.size());
     return text;
+}
+
+// A run of CRs before an LF is one line end, as a file converted twice has them. In a file
+// without LFs, each CR ends a line. Neither a line nor a run is taken beyond the longest line.
+bool LineReader::takeLine(std::streambuf& input, std::string& text)
+{
+    constexpr auto endOfInput = std::char_traits<char>::eof();
+
+    if (blankLinesDue_ > 0) {
+        --blankLinesDue_;
+        return true;
+    }
+    for (int c = input.sbumpc(); c != endOfInput; c = input.sbumpc()) {
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            std::size_t carriageReturns = 1;
+            for (; input.sgetc() == '\r' && carriageReturns <= longestLine_; input.sbumpc())
+                ++carriageReturns;
+            if (input.sgetc() == '\n')
+                input.sbumpc();
+            else
+                blankLinesDue_ = carriageReturns - 1;
+            return true;
+        }
+        if (text.size() > longestLine_) // the rest does not matter
+            return true;
+        text.push_back(char(c));
+    }
+    return !text.empty();
 }
 
 std::string LineReader::nextOf(int total)

@@ -2,6 +2,7 @@
 
 #include "shared/number_text.h"
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -25,11 +26,18 @@ private:
 /// The parts of a text between blanks and tabs.
 std::vector<std::string_view> wordsOf(std::string_view text);
 
-/// Reads lines that end in LF, CR LF or a lone CR, passing over a leading byte-order mark of
-/// UTF-8. A file in UTF-16 is a ReadError.
+/// Reads lines that end in LF, in CRs and an LF, or in a lone CR, passing over a leading
+/// byte-order mark of UTF-8. A file in UTF-16 or UTF-32 is a ReadError, and so is a line longer
+/// than the longest that the file needs, which is not read whole.
 class LineReader {
 public:
-    explicit LineReader(std::istream& stream) : stream_(stream) {}
+    /// Lines of one record each need far less.
+    static constexpr std::size_t recordLine = 4 * 1024; // bytes
+
+    explicit LineReader(std::istream& stream, std::size_t longestLine = recordLine)
+        : stream_(stream), longestLine_(longestLine)
+    {
+    }
 
     /// The next line without its ending, or nothing at the end of the file.
     std::optional<std::string> next();
@@ -50,8 +58,12 @@ public:
     double checkedSingle(double value) const;
 
 private:
+    bool takeLine(std::streambuf& input, std::string& text);
+
     std::istream& stream_;
+    std::size_t longestLine_;
     int line_ = 0;
+    std::size_t blankLinesDue_ = 0; ///< from CRs that were taken together
 };
 
 /// Reads items that are separated by a comma, a line end, or a comma and the line end after it;
@@ -59,7 +71,10 @@ private:
 /// blank line, counts as 0. Reading past the end is a ReadError.
 class ItemReader {
 public:
-    explicit ItemReader(std::istream& stream) : lines_(stream) {}
+    /// Records may share a line, so that a whole file of the largest structure fits on one.
+    static constexpr std::size_t itemsLine = 16 * 1024 * 1024; // bytes
+
+    explicit ItemReader(std::istream& stream) : lines_(stream, itemsLine) {}
 
     /// Makes every blank line from here on a ReadError.
     void refuseBlankLines() { refusesBlankLines_ = true; }

@@ -108,13 +108,13 @@ TEST(PointFile, RefusesAnythingButThreeNumbers)
               "Line 2701: the file ends after 2700 of its 2701 lines.");
 }
 
-TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16)
+TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16AndUtf32)
 {
     const std::string planes = example("example.txt");
     const std::string points = example("cardioid_points.txt");
     const std::string wires = example("square_loop_wires.txt");
     const std::string elements = example("yagi_elements.txt");
-    for (const char* end : {"\r\n", "\r"}) {
+    for (const char* end : {"\r\n", "\r", "\r\r\n"}) {
         EXPECT_EQ(readText(readPlaneFile, withLineEnd(planes, end)).values,
                   readText(readPlaneFile, planes).values);
         EXPECT_EQ(readText(readPointFile, withLineEnd(points, end)),
@@ -136,8 +136,13 @@ TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16)
         {readGeometryFile, wires},
         {readGeometryFile, elements}};
     for (const auto& [reader, file] : files) {
-        for (const std::string& text : inUtf16(file))
-            EXPECT_THAT(refusal(reader, text), testing::HasSubstr("UTF-16")) << file.substr(0, 9);
+        for (const int bits : {16, 32}) {
+            for (const std::string& text : inUnicode(file, bits)) {
+                EXPECT_THAT(refusal(reader, text),
+                            testing::HasSubstr("UTF-" + std::to_string(bits)))
+                    << file.substr(0, 9);
+            }
+        }
     }
 }
 

@@ -71,11 +71,12 @@ auto itemsOf(int count, Item (ItemReader::*read)(), bool refusingBlankLines = fa
 
 } // namespace
 
-TEST(LineReader, EndsALineAtLfCrLfOrALoneCr)
+TEST(LineReader, EndsALineAtLfAtCrsAndLfOrAtALoneCr)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
-        {"a\r\r\nb\r", {"a", "", "b"}},
+        {"a\r\r\nb\r\r\r\nc", {"a", "b", "c"}}, // as a file converted twice, or thrice
+        {"a\r\rb\r\r", {"a", "", "b", ""}},     // without LFs, every CR ends a line
         {"\r\n\n\r\r", {"", "", "", ""}},
         {"\xEF\xBB\xBF"
          "a\r",
@@ -91,16 +92,21 @@ TEST(LineReader, EndsALineAtLfCrLfOrALoneCr)
     }
 }
 
-TEST(LineReader, RefusesUtf16AndWhatCannotBeRead)
+TEST(LineReader, RefusesUnicodeOtherThanUtf8AndWhatCannotBeRead)
 {
-    const std::string inUtf16Text =
-        "Line 1: the file is in UTF-16, but must be plain text in ASCII or UTF-8.";
-    const std::string withNulBytes = "Line 1: the file holds NUL bytes, as UTF-16 and binary "
-                                     "files do, but must be plain text in ASCII or UTF-8.";
-    for (const char* text : {"1\n2\n", "\n1\n", "\r\n1\n"}) {
-        const std::vector<std::string> texts = inUtf16(text);
-        for (std::size_t i = 0; i < texts.size(); ++i) // every other one has a byte-order mark
-            EXPECT_EQ(refusal(linesOf, texts[i]), i % 2 ? inUtf16Text : withNulBytes) << i;
+    const std::string withNulBytes =
+        "Line 1: the file holds NUL bytes, as text in UTF-16 or UTF-32 and binary files do, but "
+        "must be plain text in ASCII or UTF-8.";
+    for (const int bits : {16, 32}) {
+        const std::string inUnicodeText = "Line 1: the file is in UTF-" + std::to_string(bits) +
+                                          ", but must be plain text in ASCII or UTF-8.";
+        for (const char* text : {"1\n2\n", "\n1\n", "\r\n1\n"}) {
+            const std::vector<std::string> texts = inUnicode(text, bits);
+            for (std::size_t i = 0; i < texts.size(); ++i) { // every other one has a mark
+                EXPECT_EQ(refusal(linesOf, texts[i]), i % 2 ? inUnicodeText : withNulBytes)
+                    << bits << ' ' << i;
+            }
+        }
     }
     // UTF-16 would show in the first line, so a NUL byte further on is left to the readers
     EXPECT_EQ(refusal(linesOf, std::string("1\n2\0\n", 5)), "");
@@ -145,6 +151,13 @@ TEST(TextReaders, RefuseEachBadLineOrItemWithItsLine)
         {itemsOf(3, number, true), "1\n \t\n2",
          "Line 2: a blank line must not stand among the records."},
         {itemsOf(1, number, true), "\n", "Line 1: a blank line must not stand among the records."},
+        // a file without line ends is refused as soon as a line is longer than any it needs
+        {numbersOnLines, "1\n" + std::string(LineReader::recordLine, ' '), ""},
+        {numbersOnLines, "1\n" + std::string(LineReader::recordLine + 1, '1') + "\n",
+         "Line 2: the line runs on beyond 4 KB without a line end."},
+        {itemsOf(300'000, number), repeated("1,", 300'000), ""}, // records may share a line
+        {itemsOf(1, number), std::string(ItemReader::itemsLine + 1, ' '),
+         "Line 1: the line runs on beyond 16 MB without a line end."},
     };
     for (const auto& [reader, text, message] : rows)
         EXPECT_EQ(refusal(reader, text), message) << text;

@@ -37,18 +37,21 @@ TEST(StructureFile, ReadsItemsHoweverTheyAreLaidOut)
     }
 }
 
-TEST(StructureFile, ReadsEveryLineEndAlikeAndRefusesUtf16)
+TEST(StructureFile, ReadsEveryLineEndAlikeAndRefusesUtf16AndUtf32)
 {
     const std::string file = example("endfire_structure.txt");
-    for (const char* end : {"\n", "\r\n", "\r"}) {
+    for (const char* end : {"\n", "\r\n", "\r", "\r\r\n"}) {
         const DipoleStructure structure = readText(atOneMetre, withLineEnd(file, end));
         ASSERT_EQ(structure.dipoles.size(), 4U);
         EXPECT_EQ(structure.dipoles[3].phase, -30);
         EXPECT_EQ(structure.dipoles[3].centre, (Vec3{0, 0.375, 0}));
         EXPECT_EQ(structure.dipoles[3].axis, (Vec3{0, 0, 1}));
     }
-    for (const std::string& text : inUtf16(file))
-        EXPECT_THAT(refusal(atOneMetre, text), testing::HasSubstr("UTF-16"));
+    for (const int bits : {16, 32}) {
+        for (const std::string& text : inUnicode(file, bits))
+            EXPECT_THAT(refusal(atOneMetre, text),
+                        testing::HasSubstr("UTF-" + std::to_string(bits)));
+    }
 }
 
 TEST(StructureFile, RefusesSenselessDipolesInOrder)

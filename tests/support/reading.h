@@ -34,16 +34,19 @@ inline std::string withLineEnd(const std::string& text, const std::string& end)
     return result;
 }
 
-/// The text in UTF-16: little- and big-endian, each without and with a byte-order mark.
-inline std::vector<std::string> inUtf16(const std::string& text)
+/// The text, which is ASCII, in UTF-16 or UTF-32 (`bits`): little- and big-endian, each without
+/// and with a byte-order mark.
+inline std::vector<std::string> inUnicode(const std::string& text, int bits = 16)
 {
+    const std::string padding(bits / 8 - 1, '\0');
     std::vector<std::string> texts;
     for (const bool bigEndian : {false, true}) {
         std::string units;
         for (const char c : text)
-            units += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+            units += bigEndian ? padding + c : c + padding;
         texts.push_back(units);
-        texts.push_back((bigEndian ? "\xFE\xFF" : "\xFF\xFE") + units);
+        const std::string markPadding = padding.substr(1);
+        texts.push_back((bigEndian ? markPadding + "\xFE\xFF" : "\xFF\xFE" + markPadding) + units);
     }
     return texts;
 }
