@@ -35,7 +35,7 @@ struct ArrayGraphicsWindow::Row {
 ArrayGraphicsWindow::ArrayGraphicsWindow(AppContext& app, SceneHandoff& handoff)
     : ChildWindow(app.workspace, "Form6", "Array Graphics", Border::Sizable), app_(app),
       handoff_(handoff), result_(app.state.array),
-      zoom_(new ZoomView(*this, app.state.workDir, {"Picture8", "temp3.wmf", 5005}))
+      zoom_(new ZoomView(*this, app.state, {"Picture8", "temp3.wmf", 5005}))
 {
     setSize(12100, 8600);
     zoom_->setToolTip(ZoomView::stepsToolTip);

@@ -26,7 +26,7 @@ DataFilesWindow::DataFilesWindow(AppContext& app, SceneHandoff& handoff)
     panel_ = new ThreePlanePanel(surface(), {120, 3180}, ThreePlanePanel::Size::Compact);
     panel_->addPlaneNames();
 
-    zoom_ = new ZoomView(*this, app.state.workDir, {"Picture3", "temp1.wmf", 5005});
+    zoom_ = new ZoomView(*this, app.state, {"Picture3", "temp1.wmf", 5005});
     zoom_->toggleOnClick(panel_->graph(Plane::XOY), ZoomView::Maximise::MainWindow);
     zoom_->toggleOnClick(panel_->graph(Plane::YOZ), ZoomView::Maximise::MainWindow);
     zoom_->toggleOnClick(panel_->graph(Plane::ZOX), ZoomView::Maximise::BothWindows);
@@ -88,7 +88,6 @@ void DataFilesWindow::readPlanes()
     const auto tables = file_.choose() ? file_.read(readPlaneFile) : std::nullopt;
     if (!tables)
         return;
-    zoom_->setSource(file_.path());
     setTables(*tables);
     planesButton_->setEnabled(false);
     if (attempt(this, [this] { savePlaneImages(); }))
@@ -113,7 +112,7 @@ void DataFilesWindow::savePlaneImages()
     const Hourglass hourglass;
     const QStringList options{"-out", "gif", "-quiet", "-D", "-colors", "256"};
     const auto spares = [this](const QString& output) {
-        return attempt(this, [&] { checkSpares(output, file_.path()); });
+        return attempt(this, [&] { app_.state.readFiles.checkSpares(output); });
     };
     QStringList bitmaps;
     for (const Plane plane : mainPlanes) {
@@ -135,7 +134,6 @@ void DataFilesWindow::readGeometry()
     if (!file)
         return;
     geometry_ = std::move(file->geometry);
-    geometryFile_ = file_.path();
     image_.antId = std::move(file->antId);
     image_.anTitle = std::move(file->anTitle);
     source_->setEnabled(geometry_->source.has_value());
@@ -157,7 +155,6 @@ void DataFilesWindow::exportGeometry()
     handoff_.run({.scene = geometryScene(shown),
                   .path = app_.state.workPath + "geo.wrl",
                   .jpegName = "geo.jpg",
-                  .source = geometryFile_,
                   .button = geometryButton_});
 }
 
@@ -170,7 +167,6 @@ void DataFilesWindow::exportPattern()
     handoff_.run({.scene = patternScene(*points),
                   .path = app_.state.workPath + "da.wrl",
                   .jpegName = "da.jpg",
-                  .source = file_.path(),
                   .button = patternButton_});
 }
 

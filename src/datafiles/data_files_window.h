@@ -38,7 +38,6 @@ private:
     InputFile file_;
     PlaneImage& image_; ///< the patterns shown, shared with the image window
     std::optional<AntennaGeometry> geometry_;
-    QString geometryFile_; ///< that it was read from
 
     QPushButton* antennaButton_ = nullptr;
     QPushButton* geometryButton_ = nullptr;

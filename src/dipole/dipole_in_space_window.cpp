@@ -48,7 +48,7 @@ DipoleInSpaceWindow::DipoleInSpaceWindow(AppContext& app)
     panel_ = new ThreePlanePanel(surface(), {240, 3720}, ThreePlanePanel::Size::Large);
     panel_->addPlaneNames();
 
-    zoom_ = new ZoomView(*this, app.state.workDir, {"Picture3", "temp2.wmf", 5005});
+    zoom_ = new ZoomView(*this, app.state, {"Picture3", "temp2.wmf", 5005});
     for (const Plane plane : mainPlanes)
         zoom_->toggleOnClick(panel_->graph(plane));
     hideOnClick(zoom_, {surface(), inputs, direction_, panel_, length_->box()});

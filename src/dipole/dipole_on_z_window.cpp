@@ -32,7 +32,7 @@ DipoleOnZWindow::DipoleOnZWindow(AppContext& app)
     table_ = new PlaneTableFrame(surface(), {7080, 120});
     panel_ = new ThreePlanePanel(surface(), {240, 3720}, ThreePlanePanel::Size::Large);
     panel_->addPlaneNames();
-    panel_->saveOnRightClick(app.state.workDir);
+    panel_->saveOnRightClick(app.state);
 
     addZoom();
     hideOnClick(zoom_, {results, help});
@@ -69,7 +69,7 @@ void DipoleOnZWindow::addZoom()
     zoomGraph_ = new PolarGraph(surface(), "Graph4", {0, 0, 5005, 5005});
     zoomGraph_->setFrameShape(QFrame::Box);
     zoomGraph_->hide();
-    zoom_ = new ZoomView(*this, app_.state.workDir, {"Picture3", "temp0.wmf", 5000});
+    zoom_ = new ZoomView(*this, app_.state, {"Picture3", "temp0.wmf", 5000});
 
     for (const Plane plane : mainPlanes) {
         connect(&panel_->graph(plane), &PolarGraph::leftClicked, this,

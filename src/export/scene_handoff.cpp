@@ -45,8 +45,9 @@ void SceneHandoff::Showing::discardScene() const
     connect(viewer, &QProcess::finished, viewer, remove);
 }
 
-SceneHandoff::SceneHandoff(QWidget* mainWindow, QString appPath)
-    : QObject(mainWindow), mainWindow_(mainWindow), appPath_(std::move(appPath))
+SceneHandoff::SceneHandoff(QWidget* mainWindow, QString appPath, const ReadFiles& readFiles)
+    : QObject(mainWindow), mainWindow_(mainWindow), appPath_(std::move(appPath)),
+      readFiles_(readFiles)
 {
 }
 
@@ -64,11 +65,13 @@ std::optional<QString> SceneHandoff::run(const SceneJob& job)
 {
     std::optional<QString> page;
     const bool started = attempt(mainWindow_, [&] {
-        if (spares(job, job.path))
+        // A page without its scene would show whatever has the scene's name.
+        if (spares(job.path)) {
             gzipInPlace(job);
-        if (spares(job, pageOf(job.path))) {
-            writeScenePage(job.path);
-            page = pageOf(job.path);
+            if (spares(pageOf(job.path))) {
+                writeScenePage(job.path);
+                page = pageOf(job.path);
+            }
         }
         viewerHandoff(job);
     });
@@ -84,10 +87,10 @@ void SceneHandoff::discardLeftScenes()
     std::erase_if(leftScenes_, std::mem_fn(&Showing::isSceneRead));
 }
 
-/// Says why an output is not written, if it would replace the file that the scene was made from.
-bool SceneHandoff::spares(const SceneJob& job, const QString& output) const
+/// Says why an output is not written, if it would replace a file that was read.
+bool SceneHandoff::spares(const QString& output) const
 {
-    return attempt(mainWindow_, [&] { checkSpares(output, job.source); });
+    return attempt(mainWindow_, [&] { readFiles_.checkSpares(output); });
 }
 
 void SceneHandoff::viewerHandoff(const SceneJob& job)
@@ -95,9 +98,9 @@ void SceneHandoff::viewerHandoff(const SceneJob& job)
     const bool isPattern = job.scene.kind == Scene::Kind::Pattern;
     const QString folder = folderOf(job.path);
     const QString sceneName = isPattern ? "tsd.ts" : "tsg.ts";
-    checkSpares(folder + sceneName, job.source);
-    checkSpares(folder + snapshotName, job.source); // which the viewer writes
-    const bool takesSnapshot = !job.viewerOnly && spares(job, folder + job.jpegName);
+    readFiles_.checkSpares(folder + sceneName);
+    readFiles_.checkSpares(folder + snapshotName); // which the viewer writes
+    const bool takesSnapshot = !job.viewerOnly && spares(folder + job.jpegName);
 
     awaitEarlierViewers(folder + sceneName);
     writeFile(folder + sceneName, job.scene.viewerText);

@@ -15,9 +15,8 @@ inline constexpr char pageExtension[] = ".htm";
 
 struct SceneJob {
     Scene scene;
-    QString path;        ///< of the ".wrl" file; everything else goes beside it
-    QString jpegName;    ///< for the snapshot
-    QString source = {}; ///< the file that the scene was made from, which no output may replace
+    QString path;     ///< of the ".wrl" file; everything else goes beside it
+    QString jpegName; ///< for the snapshot
     Links links = Links::Replace;
     bool viewerOnly = false;       ///< start the viewer, but take no snapshot
     QPointer<QWidget> button = {}; ///< is disabled, and enabled again if the export fails
@@ -28,7 +27,8 @@ struct SceneJob {
 /// background, and outlives the window that began it. Each failure gets its message here.
 class SceneHandoff : public QObject {
 public:
-    SceneHandoff(QWidget* mainWindow, QString appPath);
+    /// No output replaces one of the files read.
+    SceneHandoff(QWidget* mainWindow, QString appPath, const ReadFiles& readFiles);
 
     /// Whether an export can start. If one still waits for its snapshot, says so.
     bool checkReady();
@@ -56,7 +56,7 @@ private:
         QPointer<QWidget> button;
     };
 
-    bool spares(const SceneJob& job, const QString& output) const;
+    bool spares(const QString& output) const;
     void viewerHandoff(const SceneJob& job);
     void awaitEarlierViewers(const QString& scenePath);
     bool isAwaited(const Companion& viewer) const;
@@ -66,6 +66,7 @@ private:
 
     QWidget* mainWindow_;
     QString appPath_;
+    const ReadFiles& readFiles_;
     std::vector<Showing> leftScenes_;
     std::optional<Wait> wait_;
 };

@@ -55,7 +55,7 @@ QString initialWorkDir()
 } // namespace
 
 MainWindow::MainWindow(const QString& appPath)
-    : app_(*new Workspace(this)), handoff_(this, appPath),
+    : app_(*new Workspace(this)), handoff_(this, appPath, app_.state.readFiles),
       help_(new HelpViewer(this, QDir(appPath).filePath("lumeno.hlp")))
 {
     setObjectName("MDIForm1");
@@ -220,7 +220,7 @@ void MainWindow::saveAs()
     std::optional<Plane> savePlane;
     if (const int number = roundToEven(numberIn(*answer)); number >= 1 && number <= 3)
         savePlane = mainPlanes[number - 1];
-    app_.windows.load(code).findChild<ThreePlanePanel*>()->saveGraph(savePlane, app_.state.workDir);
+    app_.windows.load(code).findChild<ThreePlanePanel*>()->saveGraph(savePlane, app_.state);
 }
 
 void MainWindow::print()

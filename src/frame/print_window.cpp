@@ -120,6 +120,9 @@ void PrintWindow::print(Ink ink)
     QPrinter printer(QPrinter::HighResolution);
     if (!askPrinter(printer, *window.surface()))
         return;
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && !attempt(this, [&] { app_.state.readFiles.checkSpares(file); }))
+        return;
 
     if (ink == Ink::Monochrome)
         whiten(window, code);

@@ -53,18 +53,23 @@ void ThreePlanePanel::setLineWidth(int pixels)
         graph->setLineWidth(pixels);
 }
 
-void ThreePlanePanel::saveGraph(std::optional<Plane> savePlane, const QString& workDir)
+void ThreePlanePanel::saveGraph(std::optional<Plane> savePlane, const SharedState& state)
 {
-    const std::optional<QString> path = askSaveName(this, workDir, ".bmp", Extension::AsTyped);
-    if (path && savePlane)
-        attempt(this, [&] { graph(*savePlane).saveBitmap(*path, Links::Follow); });
+    const std::optional<QString> path =
+        askSaveName(this, state.workDir, ".bmp", Extension::AsTyped);
+    if (path && savePlane) {
+        attempt(this, [&] {
+            state.readFiles.checkSpares(*path);
+            graph(*savePlane).saveBitmap(*path, Links::Follow);
+        });
+    }
 }
 
-void ThreePlanePanel::saveOnRightClick(const QString& workDir)
+void ThreePlanePanel::saveOnRightClick(const SharedState& state)
 {
     for (const Plane plane : mainPlanes) {
         connect(graphs_[plane], &PolarGraph::rightClicked, this,
-                [this, plane, &workDir] { saveGraph(plane, workDir); });
+                [this, plane, &state] { saveGraph(plane, state); });
     }
 }
 

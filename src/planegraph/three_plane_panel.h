@@ -2,6 +2,7 @@
 
 #include "planegraph/polar_graph.h"
 #include "platform/controls.h"
+#include "shared/shared_state.h"
 
 #include <optional>
 
@@ -31,11 +32,12 @@ public:
     void plot(const PerPlane<Curve>& curves, PlotStyle style = {});
     void setLineWidth(int pixels);
 
-    /// Asks for a name and saves that plane's graph as a bitmap. Without a plane it only asks.
-    void saveGraph(std::optional<Plane> savePlane, const QString& workDir);
+    /// Asks for a name in the working directory and saves that plane's graph as a bitmap, unless
+    /// the name is that of a file read. Without a plane it only asks.
+    void saveGraph(std::optional<Plane> savePlane, const SharedState& state);
 
-    /// Lets a right click save a graph. `workDir` is read at each click.
-    void saveOnRightClick(const QString& workDir);
+    /// Lets a right click save a graph.
+    void saveOnRightClick(const SharedState& state);
 
 private:
     PerPlane<PolarGraph*> graphs_;

@@ -26,14 +26,15 @@ QByteArray withUnscaledLines(const QByteArray& document, double factor)
 
 } // namespace
 
-ZoomView::ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setup)
+ZoomView::ZoomView(ChildWindow& owner, const SharedState& state, const Setup& setup)
     : PictureBox(owner.surface(), setup.name, {0, 0, 3115, 3115}), owner_(owner),
-      zoomFile_(QDir(workDir).filePath(setup.fileName)), sideUnit_(setup.sideUnit)
+      readFiles_(state.readFiles), zoomFile_(QDir(state.workDir).filePath(setup.fileName)),
+      sideUnit_(setup.sideUnit)
 {
     setFrameShape(Box);
     setBackColour(this, Qt::white);
     hide();
-    connect(&owner, &ChildWindow::unloading, this, [this] { written_.removeFile(); });
+    connect(&owner, &ChildWindow::unloading, this, &ZoomView::removeFile);
 
     // The desktop maximises the main window in its own time.
     onEvent(&owner, QEvent::Resize, [this](QEvent&) {
@@ -45,7 +46,7 @@ ZoomView::ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setu
 void ZoomView::open(const PolarGraph& graph, int step, Maximise maximise)
 {
     const bool loaded = attempt(&owner_, [&] {
-        checkSpares(zoomFile_, source_);
+        readFiles_.checkSpares(zoomFile_);
         writeFile(zoomFile_, graph.scalablePicture());
         written_ = FileStamp(zoomFile_);
         document_ = readFile(zoomFile_);
@@ -93,8 +94,15 @@ void ZoomView::mousePressEvent(QMouseEvent* event)
         graphZoom(zoomStep_ - 1);
     } else if (event->button() == Qt::RightButton) {
         hide();
-        written_.removeFile();
+        removeFile();
     }
+}
+
+/// The view's own file, unless somebody has read it since.
+void ZoomView::removeFile() const
+{
+    if (!readFiles_.includes(zoomFile_))
+        written_.removeFile();
 }
 
 void ZoomView::graphZoom(int step)

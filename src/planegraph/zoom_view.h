@@ -3,6 +3,7 @@
 #include "planegraph/polar_graph.h"
 #include "platform/child_window.h"
 #include "platform/controls.h"
+#include "shared/shared_state.h"
 
 namespace lumeno {
 
@@ -23,10 +24,7 @@ public:
     static constexpr char stepsToolTip[] = "Left-click to zoom (5 steps), Right-click to exit.";
     static constexpr char saveToolTip[] = "Left-click to zoom, Right-click to save.";
 
-    ZoomView(ChildWindow& owner, const QString& workDir, const Setup& setup);
-
-    /// The file that the graphs were read from, which the view's own file must not replace.
-    void setSource(const QString& path) { source_ = path; }
+    ZoomView(ChildWindow& owner, const SharedState& state, const Setup& setup);
 
     /// Shows the graph at a step from 1 to 6, or says why it can't.
     void open(const PolarGraph& graph, int step, Maximise maximise = Maximise::BothWindows);
@@ -43,10 +41,11 @@ protected:
 private:
     void graphZoom(int step);
     void place();
+    void removeFile() const;
 
     ChildWindow& owner_;
+    const ReadFiles& readFiles_; ///< which the view's file must not replace
     QString zoomFile_;
-    QString source_;
     int sideUnit_;
     int zoomStep_ = 1;
     FileStamp written_;

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <algorithm>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -37,10 +38,16 @@ bool syncToDisk([[maybe_unused]] QFile& file)
 /// The file is checked once it is open, so nothing can be put in its place between the two.
 /// O_NONBLOCK keeps the open of a FIFO from waiting for a writer, and O_NOCTTY keeps a terminal
 /// from becoming the program's own.
+///
+/// The name is checked first as well: opening a device can reset what it drives, and opening a
+/// socket only fails, for a reason that would mislead.
 int openOrdinaryFile(const QString& path)
 {
-    const int handle =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    if (struct stat status{}; ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Failure("read", path, notOrdinary);
+
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
         throw Failure("read", path, qt_error_string());
     auto closeHandle = qScopeGuard([handle] { ::close(handle); });
@@ -119,10 +126,23 @@ void writeImage(const QString& path, const QImage& image, const char* format, Li
     writeFile(path, encoded.data(), links);
 }
 
-void checkSpares(const QString& output, const QString& source)
+void ReadFiles::add(const QString& path)
 {
-    if (!source.isEmpty() && isSameFile(output, source))
-        throw Failure("write", output, "It is the file that was read. Rename that file first.");
+    if (!includes(path))
+        paths_.push_back(path);
+}
+
+bool ReadFiles::includes(const QString& path) const
+{
+    return std::ranges::any_of(paths_, [&](const QString& read) { return isSameFile(path, read); });
+}
+
+void ReadFiles::checkSpares(const QString& output) const
+{
+    if (includes(output)) {
+        throw Failure("write", output,
+                      "It is a file that was read in this run. Rename that file first.");
+    }
 }
 
 std::unique_ptr<QFile> openToRead(const QString& path)

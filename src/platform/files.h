@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <memory>
@@ -26,9 +27,21 @@ void writeFile(const QString& path, QByteArrayView content, Links links = Links:
 void writeImage(const QString& path, const QImage& image, const char* format,
                 Links links = Links::Replace);
 
-/// Throws a Failure if writing `output` could replace `source`, the file that it is made from, or
-/// the link by which that was chosen. An empty `source` is none.
-void checkSpares(const QString& output, const QString& source);
+/// The files that the user chose to read in this run. No output may replace one of them, nor the
+/// link by which it was chosen, whichever window reads or writes.
+class ReadFiles {
+public:
+    void add(const QString& path);
+
+    /// Whether writing to the name could replace one of them.
+    bool includes(const QString& path) const;
+
+    /// Throws a Failure if it could.
+    void checkSpares(const QString& output) const;
+
+private:
+    QStringList paths_;
+};
 
 /// Opens an ordinary file to read, or a link to one, and refuses anything else (a folder, a
 /// device, a FIFO) without waiting for it. Throws a Failure.

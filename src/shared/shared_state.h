@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files.h"
 #include "shared/results.h"
 
 #include <QString>
@@ -46,6 +47,7 @@ struct SharedState {
     QString appPath;  ///< the program's own folder, with the help file and the companion programs
     QString workDir;  ///< where file dialogs start and zoom files lie
     QString workPath; ///< where exports go: the folder of the file used last, with a separator
+    ReadFiles readFiles;
 
     // Each result has one writer, so no window can disturb another's.
     DipoleFigures dipoleOnZ;

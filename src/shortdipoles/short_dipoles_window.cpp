@@ -120,10 +120,10 @@ void ShortDipolesWindow::addGraphs()
     table_ = new PlaneTableFrame(surface(), {7200, 480});
     panel_ = new ThreePlanePanel(surface(), {240, 3840}, ThreePlanePanel::Size::Large);
     panel_->addPlaneNames();
-    panel_->saveOnRightClick(app_.state.workDir);
+    panel_->saveOnRightClick(app_.state);
     pixels->start(1, [this](int width) { panel_->setLineWidth(width); });
 
-    zoom_ = new ZoomView(*this, app_.state.workDir, {"Picture3", "temp4.wmf", 5000});
+    zoom_ = new ZoomView(*this, app_.state, {"Picture3", "temp4.wmf", 5000});
     for (const Plane plane : mainPlanes)
         zoom_->toggleOnClick(panel_->graph(plane));
     zoom_->hideOnAnyClick();
@@ -171,8 +171,6 @@ bool ShortDipolesWindow::readChosenFile()
         if (!structure)
             return false;
         structure_ = std::move(structure);
-        structureFile_ = file_.path();
-        zoom_->setSource(structureFile_);
     } catch (const StructureRefused& refusal) {
         showNotice(this, QMessageBox::Critical, refusal);
         return false;
@@ -290,7 +288,6 @@ std::optional<QString> ShortDipolesWindow::exportScene(const Scene& scene, const
     return handoff_.run({.scene = scene,
                          .path = state.workPath + name + ".wrl",
                          .jpegName = name + ".jpg",
-                         .source = structureFile_,
                          .viewerOnly = allInOne_,
                          .button = &button});
 }

@@ -47,7 +47,6 @@ private:
     InputFile file_;
 
     std::optional<DipoleStructure> structure_;
-    QString structureFile_; ///< that it was read from; empty for the built-in dipole
     std::optional<StructureResult> result_;
     bool defaultAntenna_ = true; ///< the structure is the built-in dipole
     bool allInOne_ = false;      ///< once it has run, exports only start the viewer

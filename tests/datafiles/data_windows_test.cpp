@@ -179,10 +179,42 @@ TEST_F(DataWindows, RefusedFilesLeaveNothingBehind)
     EXPECT_EQ(ui.text("Form16.Label1") + ui.text("Form16.Label2"), "      ");
 }
 
+TEST_F(DataWindows, EveryReaderAnswersAHugeFileWithoutLineEndsAtOnce)
+{
+    const QString sparse = ui.path("other/sparse");
+    QDir().mkpath(ui.path("other"));
+    QFile file(sparse);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 30)); // bytes
+    file.close();
+    const QString ones = ui.write("other/ones", QByteArray(20 << 20, '1'));
+
+    const std::pair<QString, const char*> readers[] = {
+        {"Form13.Command1", "4 KB"},
+        {"Form13.Command3", "4 KB"},
+        {"Form13.Command5", "16 MB"},
+        {"Form19.Command1", "16 MB"},
+    };
+    for (const auto& [button, longest] : readers) {
+        if (button == "Form19.Command1") {
+            ui.menu("shortdip");
+            ui.click("Form19.Command6");
+        }
+        ui.clickAndChoose(button, sparse);
+        EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(sparse, "Line 1: the file holds "
+                                                                       "NUL bytes")));
+        ui.clickAndChoose(button, ones);
+        EXPECT_THAT(ui.takeMessages(),
+                    ElementsAre(failureWith(ones, QString("Line 1: the line runs on beyond ") +
+                                                      longest + " without a line end.")));
+        EXPECT_TRUE(ui.isEnabled(button));
+    }
+}
+
 TEST_F(DataWindows, WhatIsNoOrdinaryFileIsRefusedAndChangesNothing)
 {
     const QString workPath = ui.state().workPath;
-    const QStringList unordinary{makeFifo(ui.path("other/fifo")), "/dev/null"};
+    const QStringList unordinary{makeFifo(ui.path("other/fifo")),
+                                 makeSocket(ui.path("other/socket")), "/dev/null"};
     for (const QString button : {"Form13.Command1", "Form13.Command3", "Form13.Command5"}) {
         for (const QString& path : unordinary) {
             ui.clickAndChoose(button, path);
@@ -195,7 +227,7 @@ TEST_F(DataWindows, WhatIsNoOrdinaryFileIsRefusedAndChangesNothing)
     EXPECT_EQ(ui.state().workPath, workPath);
     EXPECT_THAT(
         QDir(ui.path("other")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-        ElementsAre("fifo"));
+        ElementsAre("fifo", "socket"));
     EXPECT_FALSE(ui.isOpen("Form16"));
 }
 

@@ -2,6 +2,8 @@
 #include "support/shown_pattern.h"
 #include "support/window_test.h"
 
+#include <map>
+
 namespace lumeno::test {
 namespace {
 
@@ -515,12 +517,87 @@ TEST_F(Export, NoOutputReplacesTheFileThatItWasMadeFrom)
         EXPECT_EQ(messages.size(), snapshotTaken ? 2U : 1U); // and the one on the snapshot
         EXPECT_EQ(readFile(file), test.content);
 
-        EXPECT_TRUE(ui.exists(folder + test.scene + ".wrl") &&
-                    ui.exists(folder + test.scene + ".htm"));
+        EXPECT_TRUE(ui.exists(folder + test.scene + ".wrl"));
+        // a page around the file that was read would show that
+        EXPECT_EQ(ui.exists(folder + test.scene + ".htm"), test.name != test.scene + ".wrl");
         const QString viewerScene = test.scene == "da" ? "tsd.ts" : "tsg.ts";
         EXPECT_EQ(ui.exists(folder + "seen-" + viewerScene), test.viewerRuns);
         EXPECT_EQ(ui.exists(folder + viewerScene), test.name == viewerScene);
         EXPECT_EQ(ui.exists(folder + jpeg), snapshotTaken || test.name == jpeg);
+    }
+}
+
+TEST_F(Export, NoOutputReplacesAFileThatAnotherReaderRead)
+{
+    struct Case {
+        QString name; ///< of the file read first, in the first reader
+        QByteArray content;
+        std::vector<std::pair<QString, QString>> steps; ///< a menu item or a button, and its file
+        QStringList made;
+        QStringList notMade;
+    };
+    const QByteArray structure = readFile(EXAMPLES_FOLDER "/endfire_structure.txt");
+    const QByteArray planes = readFile(EXAMPLES_FOLDER "/example.txt");
+    const QByteArray wires = "2\n1, 0, 0, -1\n2, 0, 0, 1\n1\n1, 1, 2\n1\n";
+    const std::map<QString, QByteArray> inputs{
+        {"points.txt", QByteArray(".1 -.2 .3,\n").repeated(37 * 73)},
+        {"planes.txt", planes},
+        {"wires.txt", wires}};
+    const Case cases[] = {
+        {"da.wrl",
+         wires,
+         {{"bydata", ""},
+          {"Form13.Command4", ""},
+          {"Form13.Command5", "da.wrl"},
+          {"Form13.Command3", "points.txt"}},
+         {"seen-tsd.ts", "da.jpg"},
+         {"da.htm"}},
+        {"xoy.bmp",
+         structure,
+         {{"shortdip", ""},
+          {"Form19.Command6", ""},
+          {"Form19.Command1", "xoy.bmp"},
+          {"bydata", ""},
+          {"Form13.Command4", ""},
+          {"Form13.Command1", "planes.txt"}},
+         {"yoz.bmp", "yoz.gif", "zox.bmp", "zox.gif"},
+         {"xoy.gif"}},
+        {"geo.wrl",
+         planes,
+         {{"bydata", ""},
+          {"Form13.Command4", ""},
+          {"Form13.Command1", "geo.wrl"},
+          {"Form13.Command5", "wires.txt"},
+          {"Form13.Command6", ""}},
+         {"seen-tsg.ts", "geo.jpg"},
+         {"geo.htm"}},
+    };
+    for (int index = 0; const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        folder = QString("other%1/").arg(index++);
+        letViewer(saveSnapshot);
+        const QString file = ui.write(folder + test.name, test.content);
+        for (const auto& [name, content] : inputs)
+            ui.write(folder + name, content);
+        for (const auto& [control, chosen] : test.steps) {
+            ui.takeMessages();
+            if (!control.contains('.'))
+                ui.menu(control);
+            else if (chosen.isEmpty())
+                ui.click(control);
+            else
+                ui.clickAndChoose(control, output(chosen));
+        }
+        ui.awaitPrograms();
+
+        const std::vector<Message> messages = ui.takeMessages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_THAT(messages.front(), failureWith(file, "was read in this run"));
+        EXPECT_EQ(readFile(file), test.content);
+        for (const QString& name : test.made)
+            EXPECT_TRUE(ui.exists(folder + name)) << name.toStdString();
+        for (const QString& name : test.notMade)
+            EXPECT_FALSE(ui.exists(folder + name)) << name.toStdString();
     }
 }
 

@@ -124,6 +124,65 @@ TEST(ZoomView, LeavesOtherPeoplesFilesAlone)
     EXPECT_EQ(readFile(theirs), "theirs");
 }
 
+TEST(ZoomView, NeverReplacesNorDeletesAFileThatAnyWindowRead)
+{
+    struct Case {
+        QString readerMenu;
+        QString reader;
+        QString name;
+        QByteArray content;
+        QString zoomMenu;
+        QStringList clicks; ///< that open the zoom view
+    };
+    const QByteArray wires = "2\n1, 0, 0, -1\n2, 0, 0, 1\n1\n1, 1, 2\n1\n";
+    const Case cases[] = {
+        {"bydata", "Form13.Command5", "temp1.wmf", wires, "bydata", {"Form13.Graph2"}},
+        {"shortdip",
+         "Form19.Command1",
+         "temp0.wmf",
+         readFile(EXAMPLES_FOLDER "/endfire_structure.txt"),
+         "zaxis",
+         {"Form1.Graph1", "Form1.Graph4"}},
+        {"bydata",
+         "Form13.Command1",
+         "temp2.wmf",
+         readFile(EXAMPLES_FOLDER "/example.txt"),
+         "inspace",
+         {"Form14.Graph3"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        Driver ui;
+        const QString file = ui.write(test.name, test.content);
+        ui.menu(test.readerMenu);
+        if (test.readerMenu == "shortdip")
+            ui.click("Form19.Command6");
+        ui.clickAndChoose(test.reader, file);
+        ui.awaitPrograms();
+        ui.takeMessages();
+
+        ui.menu(test.zoomMenu);
+        for (const QString& graph : test.clicks)
+            ui.click(graph);
+        EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(file, "was read in this run")));
+        const QString form = test.clicks[0].section('.', 0, 0);
+        EXPECT_FALSE(ui.isShown(form + ".Picture3"));
+        ui.window(form).close();
+        settle();
+        EXPECT_EQ(readFile(file), test.content);
+    }
+
+    Driver ui; // the view's own file, once somebody has read it
+    ui.menu("bydata");
+    ui.click("Form13.Graph2");
+    ASSERT_TRUE(ui.isShown("Form13.Picture3"));
+    ui.clickAndChoose("Form13.Command1", ui.path("temp1.wmf"));
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith("temp1.wmf", "Line 1")));
+    ui.window("Form13").close();
+    settle();
+    EXPECT_TRUE(ui.exists("temp1.wmf"));
+}
+
 TEST(ZoomView, StaysClosedWithAMessageIfItsFileCannotBeWritten)
 {
     Driver ui;

@@ -53,6 +53,28 @@ TEST_F(Files, AFileBeyondTheLimitIsRefused)
     }
 }
 
+TEST_F(Files, WhatIsNoOrdinaryFileIsRefusedWithoutBeingOpened)
+{
+    // A writer to a FIFO waits until somebody opens it to read.
+    const QString fifo = makeFifo(folder.filePath("fifo"));
+    QProcess writer;
+    writer.start("sh", {"-c", "echo opened > \"$0\"", fifo});
+    ASSERT_TRUE(writer.waitForStarted());
+
+    for (const QString& name :
+         {fifo, makeSocket(folder.filePath("socket")), QString("/dev/null")}) {
+        try {
+            openToRead(name);
+            ADD_FAILURE() << name.toStdString();
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::EndsWith("\nIt is not an ordinary file."));
+        }
+    }
+    EXPECT_FALSE(writer.waitForFinished(500));
+    writer.kill();
+    writer.waitForFinished();
+}
+
 TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
 {
     writeFile(path, "mine");
@@ -68,7 +90,7 @@ TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
     EXPECT_THAT(names(), IsEmpty());
 }
 
-TEST_F(Files, AnOutputMustNotReplaceTheFileThatItIsMadeFrom)
+TEST_F(Files, AnOutputMustNotReplaceAFileThatWasRead)
 {
     writeFile(path, "read");
     QDir(folder.path()).mkdir("sub");
@@ -85,13 +107,16 @@ TEST_F(Files, AnOutputMustNotReplaceTheFileThatItIsMadeFrom)
         {"report", "", false},
     };
     for (const auto& [output, source, refused] : cases) {
-        const auto check = [&] {
-            checkSpares(folder.filePath(output), source.isEmpty() ? "" : folder.filePath(source));
-        };
+        ReadFiles read;
+        if (!source.isEmpty())
+            read.add(folder.filePath(source));
+        read.add(folder.filePath("sub/other")); // each file read counts, not only the last
+        const auto check = [&] { read.checkSpares(folder.filePath(output)); };
         if (refused)
             EXPECT_THROW(check(), Failure) << output.toStdString();
         else
             EXPECT_NO_THROW(check()) << output.toStdString();
+        EXPECT_EQ(read.includes(folder.filePath(output)), refused) << output.toStdString();
     }
 }
 

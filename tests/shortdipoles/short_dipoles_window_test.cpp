@@ -154,7 +154,8 @@ TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)
 
 TEST_F(ShortDipolesWindow, WhatIsNoOrdinaryFileIsRefusedAndTheEarlierOneStays)
 {
-    const QStringList unordinary{makeFifo(ui.path("other/fifo")), "/dev/null"};
+    const QStringList unordinary{makeFifo(ui.path("other/fifo")),
+                                 makeSocket(ui.path("other/socket")), "/dev/null"};
     const auto refuse = [&](const QString& button) {
         const QString shownPath = ui.text("Form19.Label20");
         const QString workPath = ui.state().workPath;

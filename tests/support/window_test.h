@@ -11,8 +11,12 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -81,6 +85,22 @@ inline QString makeFifo(const QString& path)
     QDir().mkpath(QFileInfo(path).path());
     if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
         throw std::runtime_error("Could not make a FIFO");
+    return path;
+}
+
+/// Makes a UNIX socket, which stays in its folder once it is closed, and returns its path.
+inline QString makeSocket(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(),
+                std::min(std::size_t(name.size()), sizeof address.sun_path - 1));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    if (!bound)
+        throw std::runtime_error("Could not make a socket");
     return path;
 }
 
