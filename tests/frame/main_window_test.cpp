@@ -156,6 +156,31 @@ TEST(MainWindow, FilesGoByTheNameThatWasTyped)
     EXPECT_THAT(ui.takeMessages(), IsEmpty());
 }
 
+TEST(MainWindow, NoNameThatIsTypedReplacesAFileThatWasRead)
+{
+    Driver ui;
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    const QByteArray content = readFile(EXAMPLES_FOLDER "/endfire_structure.txt");
+    const QString structure = ui.write("mine.txt", content);
+    ui.clickAndChoose("Form19.Command1", structure);
+    ui.click("Form19.Command2");
+    ui.takeMessages();
+
+    ui.onMessage = answerYes; // to the question whether to replace it
+    ui.answer(structure);
+    ui.click("Form19.Graph1", Qt::RightButton); // a bitmap
+    ui.answer("2");
+    ui.answer(structure);
+    ui.menu("mnsave");
+    ui.menu("print");
+    ui.clickAndChoose("Form8.Option2", structure);
+    const auto replace = testing::Field(&Message::title, "Save As");
+    const auto refusal = failureWith(structure, "was read in this run");
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(replace, refusal, replace, refusal, refusal));
+    EXPECT_EQ(readFile(structure), content);
+}
+
 TEST(MainWindow, SaveAsActsOnTheWindowNamedLast)
 {
     Driver ui;
