@@ -1,14 +1,15 @@
 #include "shared/planes.h"
 
 namespace lumeno {
-namespace {
 
-Vec3 directionIn(Plane plane, double degrees)
+Vec3 cutDirection(Plane plane, double degrees)
 {
     const double sine = std::sin(toRadians(degrees));
     const double cosine = std::cos(toRadians(degrees));
     return PerPlane<Vec3>{{{{cosine, sine, 0}, {0, sine, cosine}, {sine, 0, cosine}}}}[plane];
 }
+
+namespace {
 
 template <class Cut>
 PerPlane<Cut> sampleCuts(const Pattern& pattern, double stepDegrees)
@@ -16,7 +17,7 @@ PerPlane<Cut> sampleCuts(const Pattern& pattern, double stepDegrees)
     PerPlane<Cut> cuts;
     for (const Plane plane : mainPlanes) {
         for (int i = 0; double& value : cuts[plane])
-            value = pattern(directionIn(plane, i++ * stepDegrees));
+            value = pattern(cutDirection(plane, i++ * stepDegrees));
     }
     return cuts;
 }
@@ -40,7 +41,7 @@ PerPlane<PlaneTable> tabulatePlanes(const Pattern& pattern)
 
 PerPlane<PlaneSamples> samplePlanes(const Pattern& pattern)
 {
-    return sampleCuts<PlaneSamples>(pattern, 0.3);
+    return sampleCuts<PlaneSamples>(pattern, planeSampleStep);
 }
 
 SphereGrid sampleSphere(const Pattern& pattern)

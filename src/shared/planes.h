@@ -40,6 +40,7 @@ using PlaneTable = std::array<double, 361>;
 
 /// A cut every 0.3°, from 0 to 359.7°.
 using PlaneSamples = std::array<double, 1200>;
+inline constexpr double planeSampleStep = 0.3; ///< in degrees
 
 /// A cut in plot order: evenly spaced on the screen, counter-clockwise from the right.
 using Curve = std::vector<double>;
@@ -57,6 +58,9 @@ using AngleList = std::vector<float>;
 
 /// The field's magnitude in a unit direction.
 using Pattern = std::function<double(Vec3)>;
+
+/// The direction on a plane at an angle in degrees along its cut.
+Vec3 cutDirection(Plane plane, double degrees);
 
 PerPlane<PlaneTable> tabulatePlanes(const Pattern& pattern);
 PerPlane<PlaneSamples> samplePlanes(const Pattern& pattern);

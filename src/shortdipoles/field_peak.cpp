@@ -1,7 +1,6 @@
 #include "shortdipoles/field_peak.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace lumeno {
@@ -12,9 +11,15 @@ constexpr int columns = 360;
 /// Intensities that differ by less than this fraction are the same maximum.
 constexpr double sameMaximum = 1e-10;
 
-/// The top of a grid maximum's paraboloid lies this close to the hill's true top, or closer,
-/// wherever the grid is fine enough for the mean.
-constexpr double closeToTheBest = 0.9;
+/// Intensities that differ by less than this fraction may differ by rounding alone. A climb ends
+/// this close to its top, well within the same maximum.
+constexpr double rounding = 1e-12;
+
+/// A difference between intensities near a value, or none where rounding could have made it.
+double real(double difference, double value)
+{
+    return std::abs(difference) > std::abs(value) * rounding ? difference : 0;
+}
 
 Vec3 directionOf(double theta, double phi)
 {
@@ -115,12 +120,6 @@ std::vector<Node> maximaThatMayHide(const Grid& u, double level, double bandwidt
     return maxima;
 }
 
-/// A direction where the intensity is known.
-struct Sample {
-    Vec3 direction;
-    double intensity = 0;
-};
-
 /// The top of the paraboloid through the grid values around a grid direction off the poles, as
 /// an offset in degrees of θ and φ; none where the values are not those of a hill.
 std::optional<std::pair<double, double>> topOfGridHill(const Grid& u, Node n)
@@ -129,11 +128,11 @@ std::optional<std::pair<double, double>> topOfGridHill(const Grid& u, Node n)
         return std::nullopt;
     const auto at = [&](int dt, int dp) { return u(nodeAt(n.theta + dt, n.phi + dp)); };
     const double centre = at(0, 0);
-    const double gt = (at(1, 0) - at(-1, 0)) / 2;
-    const double gp = (at(0, 1) - at(0, -1)) / 2;
-    const double htt = at(1, 0) - 2 * centre + at(-1, 0);
-    const double hpp = at(0, 1) - 2 * centre + at(0, -1);
-    const double htp = (at(1, 1) - at(1, -1) - at(-1, 1) + at(-1, -1)) / 4;
+    const double gt = real(at(1, 0) - at(-1, 0), centre) / 2;
+    const double gp = real(at(0, 1) - at(0, -1), centre) / 2;
+    const double htt = real(at(1, 0) - 2 * centre + at(-1, 0), centre);
+    const double hpp = real(at(0, 1) - 2 * centre + at(0, -1), centre);
+    const double htp = real(at(1, 1) - at(1, -1) - at(-1, 1) + at(-1, -1), centre) / 4;
     const double det = htt * hpp - htp * htp;
     if (htt >= 0 || det <= 0)
         return std::nullopt;
@@ -144,7 +143,13 @@ std::optional<std::pair<double, double>> topOfGridHill(const Grid& u, Node n)
     return std::pair{dt, dp};
 }
 
-/// The top of a grid maximum's hill, as the paraboloid through the grid values puts it.
+/// The second where it is higher by more than rounding, else the first.
+Sample higher(Sample a, Sample b)
+{
+    return b.intensity > a.intensity * (1 + rounding) ? b : a;
+}
+
+/// Where a grid maximum's climb starts: the top of the paraboloid through the grid values.
 Sample topOfHill(const Grid& u, Node n, const Intensity& intensity)
 {
     const Sample onGrid{n.direction(), u(n)};
@@ -152,76 +157,194 @@ Sample topOfHill(const Grid& u, Node n, const Intensity& intensity)
     if (!top)
         return onGrid;
     const Vec3 direction = directionOf(n.theta + top->first, n.phi + top->second);
-    return std::max(onGrid, Sample{direction, intensity(direction)},
-                    [](Sample a, Sample b) { return a.intensity < b.intensity; });
+    return higher(onGrid, Sample{direction, intensity(direction)});
 }
 
-/// Newton's method on the intensity, in the plane that touches the sphere at the start.
-Sample climb(const Intensity& intensity, Sample start, double bandwidth)
-{
-    const Vec3 centre = start.direction;
-    const Vec3 across =
-        unit(cross(std::abs(centre.z) < 0.9 ? Vec3{0, 0, 1} : Vec3{1, 0, 0}, centre));
-    const Vec3 along = cross(centre, across);
-    const auto at = [&](double x, double y) { return unit(centre + across * x + along * y); };
+/// The plane that touches the sphere at a direction. Off the poles its axes point along φ and θ,
+/// so that a field the same in every φ is the same on either side of the θ axis, and a climb on it
+/// keeps its φ.
+struct Tangent {
+    explicit Tangent(Vec3 centre)
+        : centre(centre),
+          across(unit(cross(std::hypot(centre.x, centre.y) > 1e-3 ? Vec3{0, 0, 1} : Vec3{1, 0, 0},
+                            centre))),
+          along(cross(centre, across))
+    {
+    }
 
+    /// The direction at an offset in radians along the two axes.
+    Vec3 at(double x, double y) const { return unit(centre + across * x + along * y); }
+
+    Vec3 centre;
+    Vec3 across;
+    Vec3 along;
+};
+
+/// An offset in a tangent plane, in radians.
+struct Move {
     double x = 0;
     double y = 0;
-    double best = start.intensity;
-    double step = std::min(toRadians(0.1), 0.1 / bandwidth);
-    for (int round = 0; round < 16 && step > 1e-6; ++round) {
-        const double xPlus = intensity(at(x + step, y));
-        const double xMinus = intensity(at(x - step, y));
-        const double yPlus = intensity(at(x, y + step));
-        const double yMinus = intensity(at(x, y - step));
-        const double both = intensity(at(x + step, y + step));
-        const double h2 = step * step;
-        const double gx = (xPlus - xMinus) / (2 * step);
-        const double gy = (yPlus - yMinus) / (2 * step);
-        const double hxx = (xPlus - 2 * best + xMinus) / h2;
-        const double hyy = (yPlus - 2 * best + yMinus) / h2;
-        const double hxy = (both - xPlus - yPlus + best) / h2;
-        const double det = hxx * hyy - hxy * hxy;
+    bool newton = false; ///< Newton's own step, which went as far as the paraboloid asked
+};
 
-        // The best of the samples, or the top of the paraboloid through them where it has one.
-        double dx = 0;
-        double dy = 0;
-        double reached = best;
-        for (const auto& [value, sx, sy] : {std::tuple{xPlus, step, 0.},
-                                            {xMinus, -step, 0.},
-                                            {yPlus, 0., step},
-                                            {yMinus, 0., -step},
-                                            {both, step, step}}) {
-            if (value > reached)
-                std::tie(reached, dx, dy) = std::tuple{value, sx, sy};
-        }
-        if (hxx < 0 && det > 0) {
-            const double nx = -(hyy * gx - hxy * gy) / det;
-            const double ny = -(hxx * gy - hxy * gx) / det;
-            if (std::hypot(nx, ny) < 4 * step) {
-                const double top = intensity(at(x + nx, y + ny));
-                if (top > reached)
-                    std::tie(reached, dx, dy) = std::tuple{top, nx, ny};
-            }
-        }
-        if (reached <= best) {
-            step /= 4;
-            continue;
-        }
-        best = reached;
-        x += dx;
-        y += dy;
-        const double moved = std::hypot(dx, dy);
-        if (moved < 1e-6)
-            break;
-        step = std::min(step, moved);
+/// The intensity about a point of a tangent plane, from central differences a spacing apart: its
+/// gradient and curvatures, per radian. A difference that rounding could make counts as none, so
+/// that a field the same in every φ sends the climb along no φ.
+struct Slope {
+    double gx = 0;
+    double gy = 0;
+    double hxx = 0;
+    double hyy = 0;
+    double hxy = 0;
+
+    Slope(const Intensity& intensity, const Tangent& plane, Sample here, double spacing)
+    {
+        const auto f = [&](double x, double y) {
+            return intensity(plane.at(x * spacing, y * spacing));
+        };
+        const double u = here.intensity;
+        const double xPlus = f(1, 0);
+        const double xMinus = f(-1, 0);
+        const double yPlus = f(0, 1);
+        const double yMinus = f(0, -1);
+        const double twist = f(1, 1) - f(1, -1) - f(-1, 1) + f(-1, -1);
+        const double h2 = spacing * spacing;
+        gx = real(xPlus - xMinus, u) / (2 * spacing);
+        gy = real(yPlus - yMinus, u) / (2 * spacing);
+        hxx = real(xPlus - 2 * u + xMinus, u) / h2;
+        hyy = real(yPlus - 2 * u + yMinus, u) / h2;
+        hxy = real(twist, u) / (4 * h2);
     }
-    return {at(x, y), best};
+
+    bool curvesDown() const { return hxx < 0 && hxx * hyy - hxy * hxy > 0; }
+
+    /// The solution d of (H − μ)·d = −g, H being the curvatures and g the gradient.
+    std::pair<double, double> shifted(double mu) const
+    {
+        const double a = hxx - mu;
+        const double b = hyy - mu;
+        const double det = a * b - hxy * hxy;
+        return {-(b * gx - hxy * gy) / det, -(a * gy - hxy * gx) / det};
+    }
+
+    /// Newton's step where it curves down every way and the step stays within reach; else a step
+    /// bent towards the gradient, no longer than the reach.
+    Move move(double reach) const
+    {
+        if (gx == 0 && gy == 0)
+            return {};
+        if (curvesDown()) {
+            const auto [x, y] = shifted(0);
+            if (std::hypot(x, y) <= reach)
+                return {x, y, true};
+        }
+        const double highest = (hxx + hyy) / 2 + std::hypot((hxx - hyy) / 2, hxy);
+        const auto [x, y] = shifted(std::max(highest, 0.0) + std::hypot(gx, gy) / reach);
+        return {x, y, false};
+    }
+
+    /// Twice the rise to the top of the paraboloid. Where a hill's curvature weakens from its top
+    /// outwards, as a lobe's does down to its flanks, the top is no higher above the point.
+    double mostRise() const
+    {
+        const auto [dx, dy] = shifted(0);
+        return gx * dx + gy * dy;
+    }
+};
+
+/// The most rounds of a climb, which a long crest may need.
+constexpr int rounds = 64;
+
+/// The point of a move, or where it rises further on along the move's line. Along a crest much
+/// flatter than it is narrow, the differences overstate its curvature and Newton's steps fall
+/// short.
+Sample farthest(const Intensity& intensity, const Tangent& plane, Move move)
+{
+    const auto at = [&](double stride) {
+        const Vec3 v = plane.at(move.x * stride, move.y * stride);
+        return Sample{v, intensity(v)};
+    };
+    Sample reached = at(1);
+    for (double stride = 2; move.newton; stride *= 2) {
+        const Sample next = at(stride);
+        if (higher(reached, next).direction == reached.direction)
+            break;
+        reached = next;
+    }
+    return reached;
+}
+
+/// Newton's method within a reach that grows while its steps succeed, each round in the plane that
+/// touches the sphere where it stands, so that the climb may travel far along a crest. It ends
+/// early once its hill can no longer reach the level.
+Sample climb(const Intensity& intensity, Sample start, double bandwidth, double level)
+{
+    double spacing = std::min(toRadians(0.1), 0.1 / bandwidth);
+    const double finest = spacing / 10; // which still tells the slope of a nearly flat top
+    double reach = 1 / bandwidth;
+    Sample here = start;
+    for (int round = 0; round < rounds; ++round) {
+        const Tangent plane(here.direction);
+        const Slope slope(intensity, plane, here, spacing);
+        if (slope.curvesDown() && here.intensity + slope.mostRise() < level * (1 - sameMaximum))
+            break;
+        const Move move = slope.move(reach);
+        const double length = std::hypot(move.x, move.y);
+        if (!(length > 1e-9))
+            break;
+        const Sample next = farthest(intensity, plane, move);
+        if (higher(here, next).direction == here.direction) {
+            if (move.newton && slope.mostRise() < here.intensity * rounding)
+                break; // at the top, as closely as the differences tell
+            reach = length / 4;
+        } else {
+            if (!move.newton)
+                reach *= 2;
+            here = next;
+        }
+        spacing = std::max(finest, std::min(spacing, length));
+    }
+    return here;
+}
+
+/// A climb's top, and the grid direction that ranks it among equal ones.
+struct Climbed {
+    Node from;
+    Sample top;
+};
+
+Node nearestNode(Vec3 v)
+{
+    const double theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
+    return nodeAt(int(std::lround(theta)), int(std::lround(toDegrees(std::atan2(v.y, v.x)))));
+}
+
+/// Of the highest tops, the first in the grid's order; the grid's own where none is higher.
+FieldPeak firstOfTheHighest(const Grid& u, Node first, std::vector<Climbed> climbed)
+{
+    double best = 0;
+    for (const Climbed& c : climbed)
+        best = std::max(best, c.top.intensity);
+    std::ranges::stable_sort(climbed, std::less{}, &Climbed::from);
+    FieldPeak peak{u(first), double(first.theta), double(first.phi)};
+    for (const auto& [from, top] : climbed) {
+        if (top.intensity < best * (1 - sameMaximum) ||
+            top.intensity <= peak.intensity * (1 + sameMaximum))
+            continue;
+        const Vec3 v = top.direction;
+        peak.intensity = top.intensity;
+        peak.theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
+        peak.phi =
+            std::hypot(v.x, v.y) > 0 ? std::fmod(toDegrees(std::atan2(v.y, v.x)) + 360, 360) : 0;
+        break;
+    }
+    return peak;
 }
 
 } // namespace
 
-FieldPeak findPeak(const DegreeGrid& grid, const Intensity& intensity, double bandwidth)
+FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
+                   const Intensity& intensity, double bandwidth)
 {
     const Grid u(grid);
     Node first{};
@@ -231,34 +354,24 @@ FieldPeak findPeak(const DegreeGrid& grid, const Intensity& intensity, double ba
     });
 
     // The highest grid maximum is climbed first, and then every other whose hill may hide more.
-    std::map<Node, Sample> climbed{
-        {first, climb(intensity, topOfHill(u, first, intensity), bandwidth)}};
-    double best = climbed[first].intensity;
+    std::vector<Climbed> climbed{
+        {first, climb(intensity, topOfHill(u, first, intensity), bandwidth, 0)}};
+    double best = climbed.front().top.intensity;
     for (const Node n : maximaThatMayHide(u, best, bandwidth)) {
         if (n == first)
             continue;
-        const Sample top = topOfHill(u, n, intensity);
-        if (top.intensity < best * closeToTheBest)
-            continue;
-        const Sample peak = climb(intensity, top, bandwidth);
-        climbed.emplace(n, peak);
-        best = std::max(best, peak.intensity);
+        climbed.push_back({n, climb(intensity, topOfHill(u, n, intensity), bandwidth, best)});
+        best = std::max(best, climbed.back().top.intensity);
     }
 
-    // A peak no higher than the grid's is the grid's, where the grid has the first of equal ones.
-    FieldPeak peak{u(first), double(first.theta), double(first.phi)};
-    for (const auto& [n, found] : climbed) {
-        if (found.intensity < best * (1 - sameMaximum) ||
-            found.intensity <= peak.intensity * (1 + sameMaximum))
+    // A direction sampled between the whole degrees that is higher still starts a climb too.
+    for (const Sample& s : sampled) {
+        if (s.intensity <= best * (1 + sameMaximum))
             continue;
-        const Vec3 v = found.direction;
-        peak.intensity = found.intensity;
-        peak.theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
-        peak.phi =
-            std::hypot(v.x, v.y) > 0 ? std::fmod(toDegrees(std::atan2(v.y, v.x)) + 360, 360) : 0;
-        break;
+        climbed.push_back({nearestNode(s.direction), climb(intensity, s, bandwidth, best)});
+        best = climbed.back().top.intensity;
     }
-    return peak;
+    return firstOfTheHighest(u, first, std::move(climbed));
 }
 
 } // namespace lumeno

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace lumeno {
@@ -16,19 +17,27 @@ using DegreeGrid = std::vector<std::array<double, 360>>;
 /// |E|² in a unit direction.
 using Intensity = std::function<double(Vec3)>;
 
+/// |E|² in a direction where it is known.
+struct Sample {
+    Vec3 direction;
+    double intensity = 0;
+};
+
 struct FieldPeak {
     double intensity = 0;
     double theta = 0; ///< in degrees
     double phi = 0;   ///< in degrees, from 0 to below 360; 0 at the poles
 };
 
-/// The largest intensity, which may lie between the grid directions.
+/// The largest intensity, which may lie between the grid directions, and is never below the grid's
+/// nor below an intensity `sampled` elsewhere.
 ///
 /// `bandwidth` is how fast the field can turn with direction: the most radians of phase that it
 /// gains per radian, along any great circle. A lobe then falls away from its peak no faster than a
-/// cosine of that rate, so a grid direction near the peak bounds how high it can be, and only the
-/// grid maxima whose bound reaches the best peak found are climbed. Of equal peaks, the first in
-/// the grid's order wins: the poles, then the rows from the top.
-FieldPeak findPeak(const DegreeGrid& grid, const Intensity& intensity, double bandwidth);
+/// cosine of that rate, so a grid direction near the peak bounds how high it can be, and every grid
+/// maximum whose bound reaches the best peak found is climbed, as is every sample above it. Of
+/// equal peaks, the first in the grid's order wins: the poles, then the rows from the top.
+FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
+                   const Intensity& intensity, double bandwidth);
 
 } // namespace lumeno

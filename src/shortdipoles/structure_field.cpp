@@ -77,9 +77,22 @@ double lookUp(const DegreeGrid& u, Vec3 direction)
     return std::sqrt(u[theta][(phi + 360) % 360]);
 }
 
-/// The mean is the sum at whole degrees from θ 1° to 179°; the peak is searched for between them.
-std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u, const StructureField& field,
-                                                  double bandwidth)
+/// |E|² at the samples of the cuts.
+std::vector<Sample> squared(const PerPlane<PlaneSamples>& cuts)
+{
+    std::vector<Sample> samples;
+    for (const Plane plane : mainPlanes) {
+        for (int i = 0; const double value : cuts[plane])
+            samples.push_back({cutDirection(plane, i++ * planeSampleStep), value * value});
+    }
+    return samples;
+}
+
+/// The mean is the sum at whole degrees from θ 1° to 179°; the peak is searched for between them,
+/// and is at least as high as the cuts.
+std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u,
+                                                  const PerPlane<PlaneSamples>& cuts,
+                                                  const StructureField& field, double bandwidth)
 {
     double integral = 0;
     for (int theta = 1; theta < 180; ++theta) {
@@ -92,7 +105,8 @@ std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u, const Str
         return std::nullopt;
 
     const FieldPeak peak = findPeak(
-        u, [&](Vec3 direction) { return field.intensities(direction).first; }, bandwidth);
+        u, squared(cuts), [&](Vec3 direction) { return field.intensities(direction).first; },
+        bandwidth);
     return StructureDirectivity{4 * pi * peak.intensity / integral, peak.theta, peak.phi};
 }
 
@@ -122,15 +136,16 @@ StructureResult evaluateStructure(const DipoleStructure& structure, CurrentSumme
     const DegreeGrid u = sampleDegrees(field);
     const Pattern onGrid = [&](Vec3 direction) { return lookUp(u, direction); };
 
+    PerPlane<PlaneSamples> samples =
+        samplePlanes([&](Vec3 direction) { return std::sqrt(field.intensities(direction).first); });
+
     StructureResult result;
-    result.directivity = sdDirectivity(u, field, fieldBandwidth(structure));
+    result.directivity = sdDirectivity(u, samples, field, fieldBandwidth(structure));
     result.pattern3d = sampleSphere(onGrid);
     normalise(result.pattern3d, field.noise());
     result.planes.tables = tabulatePlanes(onGrid);
     normalise(result.planes.tables, field.noise());
 
-    PerPlane<PlaneSamples> samples =
-        samplePlanes([&](Vec3 direction) { return std::sqrt(field.intensities(direction).first); });
     result.planes.eMax = normalise(samples, field.noise());
     result.planes.curves = smoothSeams(plotOrder(samples));
     return result;

@@ -51,7 +51,7 @@ TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
     };
     for (const auto& [tops, highest] : cases) {
         const Intensity field = hills(tops);
-        const FieldPeak peak = findPeak(atWholeDegrees(field), field, 50);
+        const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, 50);
         const Vec3 found = directionAt(toRadians(peak.theta), toRadians(peak.phi));
         const Vec3 top = directionAt(toRadians(highest.theta), toRadians(highest.phi));
         EXPECT_NEAR(peak.intensity, highest.height, 1e-9) << highest.theta;
@@ -59,6 +59,23 @@ TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
         EXPECT_GE(peak.phi, 0);
         EXPECT_LT(peak.phi, 360);
     }
+}
+
+TEST(FieldPeak, IsNeverLowerThanADirectionSampledBetweenTheDegrees)
+{
+    // A needle far narrower than the bandwidth allows, which the whole degrees do not see, and a
+    // broad hill that they do. The samples climbed from are the only ones above that hill.
+    const Intensity field = [broad = hills({{1, 40, 100}})](Vec3 v) {
+        const Vec3 needle = directionAt(pi / 2, toRadians(100.2));
+        return broad(v) + 2 * std::exp(1e6 * (dot(v, needle) - 1));
+    };
+    const Vec3 sample = directionAt(pi / 2, toRadians(100.2));
+    const std::vector<Sample> sampled{{directionAt(pi / 2, toRadians(100.5)), 0},
+                                      {sample, field(sample)}};
+    const FieldPeak peak = findPeak(atWholeDegrees(field), sampled, field, 50);
+    EXPECT_NEAR(peak.intensity, 2, 1e-9);
+    EXPECT_NEAR(peak.theta, 90, 1e-3);
+    EXPECT_NEAR(peak.phi, 100.2, 1e-3);
 }
 
 } // namespace lumeno::test

@@ -31,6 +31,11 @@ inline StructureResult evaluateDirectly(const DipoleStructure& structure)
     result.planes.tables = tabulatePlanes(pattern);
     normalise(result.planes.tables);
     PerPlane<PlaneSamples> samples = samplePlanes(pattern);
+    std::vector<Sample> cuts;
+    for (const Plane plane : mainPlanes) {
+        for (int i = 0; const double value : samples[plane])
+            cuts.push_back({cutDirection(plane, i++ * planeSampleStep), value * value});
+    }
     result.planes.eMax = normalise(samples);
     result.planes.curves = smoothSeams(plotOrder(samples));
     result.pattern3d = sampleSphere(pattern);
@@ -48,7 +53,7 @@ inline StructureResult evaluateDirectly(const DipoleStructure& structure)
         }
     }
     const FieldPeak peak = findPeak(
-        u, [&](Vec3 v) { return std::pow(pattern(v), 2); }, fieldBandwidth(structure));
+        u, cuts, [&](Vec3 v) { return std::pow(pattern(v), 2); }, fieldBandwidth(structure));
     result.directivity = {4 * pi * peak.intensity / integral, peak.theta, peak.phi};
     return result;
 }
