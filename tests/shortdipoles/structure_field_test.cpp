@@ -97,40 +97,217 @@ TEST(StructureField, FindsABeamBetweenTheWholeDegrees)
     }
 }
 
-// LUMENO_STRUCTURES sets how many structures are tried, and LUMENO_SEED which.
-TEST(StructureField, DirectivityAgreesWithABruteForceSearchWithinItsLimits)
+/// Dipoles at those centres in metres, at 300 MHz, all along one axis, each phased so that their
+/// fields add up towards the beam.
+DipoleStructure steered(const std::vector<Vec3>& centres, Vec3 beam, Vec3 axis,
+                        double length = 0.01)
 {
-    std::mt19937 random(setting("LUMENO_SEED", 1));
-    const auto uniform = [&](double lo, double hi) {
-        return lo + (hi - lo) * (random() / 4294967296.0);
-    };
+    DipoleStructure structure{.dipoles = {}, .wavelength = 1};
+    for (const Vec3 centre : centres)
+        structure.dipoles.push_back(
+            {length, 1, std::remainder(-360 * dot(centre, beam), 360), centre, axis});
+    return structure;
+}
 
+/// So many centres from the origin along a line, so far apart.
+std::vector<Vec3> lineOf(int count, Vec3 line, double spacing)
+{
+    std::vector<Vec3> centres;
+    for (int k = 0; k < count; ++k)
+        centres.push_back(line * (k * spacing));
+    return centres;
+}
+
+TEST(StructureField, ClimbsACrestToItsTopAndKeepsTheFirstOfARing)
+{
+    // A line along x, phased for a cone 102.59° from +x. The crest of the cone crosses the whole
+    // degrees far from its tops at θ 90°, φ 102.6° and 257.4°, where a fine brute force puts D.
+    const StructureDirectivity line =
+        *evaluateStructure(steered(lineOf(48, {1, 0, 0}, 0.5),
+                                   directionAt(pi / 2, toRadians(102.59)), {0, 0, 1}, 0.03))
+             .directivity;
+    EXPECT_NEAR(line.value / 91.180, 1, 1e-4);
+    EXPECT_NEAR(line.thMax, 90, 0.01);
+    EXPECT_NEAR(std::min(std::abs(line.phMax - 102.59), std::abs(line.phMax - 257.41)), 0, 0.01);
+
+    // A line along z, phased for a cone 30.5° from +z, is the same at every φ. The largest
+    // sin²θ |Σ exp(iπk (cos θ − cos 30.5°))|² lies at θ 35.3466°, and 2 U / ∫ U sin θ dθ is D.
+    const StructureDirectivity ring =
+        *evaluateStructure(
+             steered(lineOf(8, {0, 0, 1}, 0.5), directionAt(toRadians(30.5), 0), {0, 0, 1}))
+             .directivity;
+    EXPECT_NEAR(ring.value / 8.054257, 1, 1e-4);
+    EXPECT_NEAR(ring.thMax, 35.3466, 1e-3);
+    EXPECT_EQ(ring.phMax, 0); // the first of equal peaks
+}
+
+/// The structures of the sweep, each within 14 λ of its middle.
+class RandomStructures {
+public:
+    explicit RandomStructures(unsigned seed) : random_(seed) {}
+
+    double uniform(double lo, double hi) { return lo + (hi - lo) * (random_() / 4294967296.0); }
+
+    Vec3 anyDirection() { return directionAt(std::acos(uniform(-1, 1)), uniform(0, 2 * pi)); }
+
+    /// Along a main axis or any other.
+    Vec3 anyLine()
+    {
+        const Vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        return uniform(0, 1) < 0.5 ? axes[random_() % 3] : anyDirection();
+    }
+
+    Vec3 squareTo(Vec3 line) { return unit(cross(line, anyDirection())); }
+
+    DipoleStructure scattered()
+    {
+        return scatteredDipoles(int(uniform(8, 40)), uniform(0.5, 11), random_());
+    }
+
+    DipoleStructure square()
+    {
+        return steeredSquare(uniform(0.5, 4), uniform(0, 90), uniform(0, 360));
+    }
+
+    /// Up to 28 λ long, the dipoles square to the line or at any angle, the cone at any angle.
+    DipoleStructure line()
+    {
+        const Vec3 line = anyLine();
+        const double spacing = uniform(0.25, 0.75);
+        const int count = int(uniform(1, 28) / spacing) + 1;
+        const double cone = uniform(0, pi);
+        const Vec3 beam = line * std::cos(cone) + squareTo(line) * std::sin(cone);
+        const Vec3 axis = uniform(0, 1) < 0.5 ? squareTo(line) : anyDirection();
+        return steered(lineOf(count, line, spacing), beam, axis);
+    }
+
+    /// A plane array two to four rows deep and up to 27 λ long, steered anywhere.
+    DipoleStructure fan()
+    {
+        const Vec3 line = anyLine();
+        const Vec3 depth = squareTo(line);
+        const int rows = 2 + int(random_() % 3);
+        std::vector<Vec3> centres;
+        for (const Vec3 centre : lineOf(int(uniform(4, 54)), line, 0.5)) {
+            for (int row = 0; row < rows; ++row)
+                centres.push_back(centre + depth * (row * 0.5));
+        }
+        return steered(centres, anyDirection(), anyDirection());
+    }
+
+    /// A line along z of dipoles along z, the same at every φ.
+    DipoleStructure ring()
+    {
+        const double spacing = uniform(0.25, 0.75);
+        const Vec3 beam = directionAt(uniform(0, pi), 0);
+        return steered(lineOf(int(uniform(1, 28) / spacing) + 1, {0, 0, 1}, spacing), beam,
+                       {0, 0, 1});
+    }
+
+    /// Two sparse plane arrays 19 λ across, one steered to whole degrees and the other between
+    /// them, with its currents raised until its beam is the higher by up to 2 %. The grid shows
+    /// the second beam up to a fifth lower than its top.
+    DipoleStructure twoBeams()
+    {
+        const auto sparse = [&] {
+            std::vector<Vec3> centres;
+            for (int n = 0; n < 60; ++n)
+                centres.push_back({uniform(-9.5, 9.5), uniform(-9.5, 9.5), 0});
+            return centres;
+        };
+        const Vec3 onGrid = directionAt(toRadians(std::floor(uniform(5, 80))),
+                                        toRadians(std::floor(uniform(0, 360))));
+        const Vec3 between = directionAt(toRadians(std::floor(uniform(5, 80)) + 0.5),
+                                         toRadians(std::floor(uniform(0, 360)) + 0.5));
+        const double lead = 1 + uniform(0.001, 0.02);
+        const Vec3 axis = squareTo({0, 0, 1});
+        DipoleStructure structure = steered(sparse(), onGrid, axis);
+        const std::size_t second = structure.dipoles.size();
+        for (const ShortDipole& d : steered(sparse(), between, axis).dipoles)
+            structure.dipoles.push_back(d);
+        for (int round = 0; round < 4; ++round) {
+            const Pattern field = fieldOf(structure.dipoles, structure.wavelength);
+            const double gain =
+                lead * crestTop(field, onGrid, 0.5).first / crestTop(field, between, 0.5).first;
+            for (std::size_t n = second; n < structure.dipoles.size(); ++n)
+                structure.dipoles[n].current *= gain;
+        }
+        return structure;
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+/// The direction as "theta" and "phi" show it, to a tenth of a degree.
+Vec3 shown(const StructureDirectivity& found)
+{
+    const auto tenth = [](double degrees) { return toRadians(std::round(10 * degrees) / 10); };
+    return directionAt(tenth(found.thMax), tenth(found.phMax));
+}
+
+double degreesBetween(Vec3 a, Vec3 b)
+{
+    return toDegrees(2 * std::asin(std::min(1.0, norm(a - b) / 2)));
+}
+
+using Kind = std::pair<const char*, DipoleStructure (RandomStructures::*)()>;
+
+struct BruteForce : testing::TestWithParam<Kind> {};
+
+// LUMENO_STRUCTURES sets how many structures of each kind are tried, and LUMENO_SEED which.
+TEST_P(BruteForce, DirectivityAgreesWithinItsLimits)
+{
+    const auto [kind, make] = GetParam();
+    const bool ring = std::string_view(kind) == "ring";
+    RandomStructures random(setting("LUMENO_SEED", 1));
     double worst = 0;
-    for (int i = setting("LUMENO_STRUCTURES", 4); i > 0; --i) {
-        // Alternately scattered dipoles, and a steered square, each within 14 λ of its middle.
-        const DipoleStructure structure =
-            i % 2 == 0 ? scatteredDipoles(int(uniform(8, 40)), uniform(0.5, 11), random())
-                       : steeredSquare(uniform(0.5, 4), uniform(0, 90), uniform(0, 360));
+    double worstAngle = 0;
+    for (int i = setting("LUMENO_STRUCTURES", 2); i > 0; --i) {
+        const DipoleStructure structure = (random.*make)();
         const Pattern field = fieldOf(structure.dipoles, structure.wavelength);
         const double step = std::min(0.25, 180 / fieldBandwidth(structure) / 8);
         const TrueDirectivity expected = trueDirectivity(field, step);
         const StructureDirectivity found = *evaluateStructure(structure).directivity;
 
+        // Within 0.1° of a top as shown; on a ring at φ 0, the first of the equal ones. A top that
+        // the brute force reaches from the direction found counts too, if it is as high.
+        std::vector<Vec3> tops = expected.tops;
         const Vec3 peak = directionAt(toRadians(found.thMax), toRadians(found.phMax));
-        EXPECT_NEAR(field(peak) / expected.field, 1, 1e-6) << i; // or an equal peak
+        if (const auto [top, at] = crestTop(field, peak, step); top > expected.field * (1 - 1e-7))
+            tops.push_back(at);
+        double angle = 180;
+        for (const Vec3 top : tops) {
+            const Vec3 near = ring ? directionAt(std::acos(top.z), 0) : top;
+            angle = std::min(angle, degreesBetween(shown(found), near));
+        }
+        EXPECT_LT(angle, 0.1) << i;
+        EXPECT_TRUE(!ring || found.phMax == 0) << i;
+        EXPECT_NEAR(field(peak) / expected.field, 1, 1e-6) << i;
 
         // The sum at whole degrees of θ misses part of a beam along z: 1.27 % for each 1,000 of D.
         const double error = found.value / expected.value - 1;
         if (expected.alongZ < 60) {
             EXPECT_LT(std::abs(error), 1e-3) << i;
             worst = std::max(worst, std::abs(error));
+            worstAngle = std::max(worstAngle, angle);
         } else {
             EXPECT_LT(error, 1.5e-5 * expected.alongZ) << i;
             EXPECT_GT(error, 0.8e-5 * expected.alongZ) << i;
         }
     }
-    std::cout << "The worst error within the limits is " << 100 * worst << " %\n";
+    std::cout << "Within the limits, the worst " << kind << ": D " << 100 * worst
+              << " %, direction " << worstAngle << "°\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Structures, BruteForce,
+                         testing::Values(Kind{"scattered", &RandomStructures::scattered},
+                                         Kind{"square", &RandomStructures::square},
+                                         Kind{"line", &RandomStructures::line},
+                                         Kind{"fan", &RandomStructures::fan},
+                                         Kind{"ring", &RandomStructures::ring},
+                                         Kind{"twoBeams", &RandomStructures::twoBeams}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST(StructureField, RoundingNoiseIsNotAPattern)
 {

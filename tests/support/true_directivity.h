@@ -1,7 +1,7 @@
 #pragma once
 
 // A pattern's directivity by brute force: a fine grid over the whole sphere for the mean and the
-// hills, and finer grids about the highest hills for the peak.
+// hills, and finer grids about the highest hills for the peak, moved along until they rise no more.
 
 #include "support/textbook.h"
 
@@ -12,9 +12,19 @@ namespace lumeno::test {
 
 struct TrueDirectivity {
     double value = 0;
-    double field = 0;  ///< |E| at the peak
-    double alongZ = 0; ///< the directivity towards +z and towards −z, added
+    double field = 0;       ///< |E| at the peak
+    std::vector<Vec3> tops; ///< where the highest hills reach it, or within a part in 10⁷ of it
+    double alongZ = 0;      ///< the directivity towards +z and towards −z, added
 };
+
+/// The top of a hill, zoomed into again and again, so that a narrow crest is followed to its end.
+inline std::pair<double, Vec3> crestTop(const Pattern& field, Vec3 start, double step)
+{
+    auto top = hillTop(field, start, step);
+    for (auto next = top; (next = hillTop(field, top.second, step)).first > top.first;)
+        top = next;
+    return top;
+}
 
 /// With a grid of `step` degrees, which must be fine enough for every hill.
 inline TrueDirectivity trueDirectivity(const Pattern& field, double step)
@@ -51,9 +61,15 @@ inline TrueDirectivity trueDirectivity(const Pattern& field, double step)
     std::ranges::sort(hills, std::greater{}, [](const auto& hill) { return hill.first; });
     hills.resize(std::min<std::size_t>(hills.size(), 12));
 
-    TrueDirectivity result;
+    std::vector<std::pair<double, Vec3>> tops;
     for (const auto& [value, direction] : hills)
-        result.field = std::max(result.field, hillTop(field, direction, step).first);
+        tops.push_back(crestTop(field, direction, step));
+    TrueDirectivity result;
+    result.field = std::ranges::max(tops, {}, [](const auto& top) { return top.first; }).first;
+    for (const auto& [top, direction] : tops) {
+        if (top > result.field * (1 - 1e-7))
+            result.tops.push_back(direction);
+    }
     result.value = 4 * pi * result.field * result.field / integral;
     result.alongZ =
         4 * pi * (std::pow(field({0, 0, 1}), 2) + std::pow(field({0, 0, -1}), 2)) / integral;
