@@ -136,6 +136,41 @@ TEST_F(ShortDipolesWindow, AFileReachesEveryGraphTablePictureAndFigure)
     }
 }
 
+/// A structure file of dipoles along +z, half a metre apart from the origin along a line, each
+/// phased for a cone at the angle from the line that has that cosine.
+QByteArray lineFile(int count, Vec3 line, double length, double cosine)
+{
+    QByteArray file = QByteArray::number(count) + '\n';
+    for (int k = 0; k < count; ++k) {
+        const Vec3 centre = line * (0.5 * k);
+        for (const double number :
+             {double(k + 1), length, 1.0, std::remainder(-360 * 0.5 * k * cosine, 360), centre.x,
+              centre.y, centre.z, 0.0, 0.0, 1.0})
+            file += QByteArray::number(number, 'g', 12) + ' ';
+        file += '\n';
+    }
+    return file;
+}
+
+TEST_F(ShortDipolesWindow, ShowsTheTopOfALinesCrestAndTheFirstOfARing)
+{
+    // Along x, its cone 102.59° from +x: D by a fine brute force, at θ 90° and φ 102.6° or its
+    // mirror, the first; Emax2D the dipoles' sum, on xOy. Along z, its cone 30.5° from +z: the
+    // same at every φ, D and θ from the closed form of its array factor, φ 0 as the first.
+    const std::tuple<QByteArray, QStringList> cases[] = {
+        {lineFile(48, {1, 0, 0}, 0.03, std::cos(toRadians(102.59))),
+         {"91.180", "19.599", "17.449", "1.440", "90.0", "102.6"}},
+        {lineFile(8, {0, 0, 1}, 0.01, std::cos(toRadians(30.5))),
+         {"8.054", "9.060", "6.910", "0.044", "35.3", "0.0"}},
+    };
+    for (const auto& [file, shown] : cases) {
+        ui.click("Form19.Command6");
+        read(file);
+        ui.click("Form19.Command2");
+        EXPECT_EQ(figures(), shown);
+    }
+}
+
 TEST_F(ShortDipolesWindow, ARefusedFileLeavesNoStructure)
 {
     ui.click("Form19.Command6");
