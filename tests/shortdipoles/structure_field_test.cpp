@@ -204,6 +204,22 @@ public:
                        {0, 0, 1});
     }
 
+    /// Dipoles on a circle up to 14 λ across, in a main plane or any other, steered anywhere.
+    DipoleStructure circle()
+    {
+        const Vec3 normal = anyLine();
+        const Vec3 u = squareTo(normal);
+        const Vec3 v = cross(normal, u);
+        const double radius = uniform(0.5, 14);
+        const int count = int(uniform(8, 60));
+        std::vector<Vec3> centres;
+        for (int n = 0; n < count; ++n) {
+            const double angle = 2 * pi * n / count;
+            centres.push_back((u * std::cos(angle) + v * std::sin(angle)) * radius);
+        }
+        return steered(centres, anyDirection(), uniform(0, 1) < 0.5 ? normal : anyDirection());
+    }
+
     /// Two sparse plane arrays 19 λ across, one steered to whole degrees and the other between
     /// them, with its currents raised until its beam is the higher by up to 2 %. The grid shows
     /// the second beam up to a fifth lower than its top.
@@ -306,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Structures, BruteForce,
                                          Kind{"line", &RandomStructures::line},
                                          Kind{"fan", &RandomStructures::fan},
                                          Kind{"ring", &RandomStructures::ring},
+                                         Kind{"circle", &RandomStructures::circle},
                                          Kind{"twoBeams", &RandomStructures::twoBeams}),
                          [](const auto& info) { return std::string(info.param.first); });
 
