@@ -143,10 +143,10 @@ std::optional<std::pair<double, double>> topOfGridHill(const Grid& u, Node n)
     return std::pair{dt, dp};
 }
 
-/// The second where it is higher by more than rounding, else the first.
-Sample higher(Sample a, Sample b)
+/// Whether the second is higher than the first by more than rounding.
+bool rises(Sample from, Sample to)
 {
-    return b.intensity > a.intensity * (1 + rounding) ? b : a;
+    return to.intensity > from.intensity * (1 + rounding);
 }
 
 /// Where a grid maximum's climb starts: the top of the paraboloid through the grid values.
@@ -157,7 +157,8 @@ Sample topOfHill(const Grid& u, Node n, const Intensity& intensity)
     if (!top)
         return onGrid;
     const Vec3 direction = directionOf(n.theta + top->first, n.phi + top->second);
-    return higher(onGrid, Sample{direction, intensity(direction)});
+    const Sample between{direction, intensity(direction)};
+    return rises(onGrid, between) ? between : onGrid;
 }
 
 /// The plane that touches the sphere at a direction. Off the poles its axes point along φ and θ,
@@ -267,7 +268,7 @@ Sample farthest(const Intensity& intensity, const Tangent& plane, Move move)
     Sample reached = at(1);
     for (double stride = 2; move.newton; stride *= 2) {
         const Sample next = at(stride);
-        if (higher(reached, next).direction == reached.direction)
+        if (!rises(reached, next))
             break;
         reached = next;
     }
@@ -293,7 +294,7 @@ Sample climb(const Intensity& intensity, Sample start, double bandwidth, double 
         if (!(length > 1e-9))
             break;
         const Sample next = farthest(intensity, plane, move);
-        if (higher(here, next).direction == here.direction) {
+        if (!rises(here, next)) {
             if (move.newton && slope.mostRise() < here.intensity * rounding)
                 break; // at the top, as closely as the differences tell
             reach = length / 4;

@@ -77,17 +77,6 @@ double lookUp(const DegreeGrid& u, Vec3 direction)
     return std::sqrt(u[theta][(phi + 360) % 360]);
 }
 
-/// |E|² at the samples of the cuts.
-std::vector<Sample> squared(const PerPlane<PlaneSamples>& cuts)
-{
-    std::vector<Sample> samples;
-    for (const Plane plane : mainPlanes) {
-        for (int i = 0; const double value : cuts[plane])
-            samples.push_back({cutDirection(plane, i++ * planeSampleStep), value * value});
-    }
-    return samples;
-}
-
 /// The mean is the sum at whole degrees from θ 1° to 179°; the peak is searched for between them,
 /// and is at least as high as the cuts.
 std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u,
@@ -105,12 +94,22 @@ std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u,
         return std::nullopt;
 
     const FieldPeak peak = findPeak(
-        u, squared(cuts), [&](Vec3 direction) { return field.intensities(direction).first; },
+        u, cutIntensities(cuts), [&](Vec3 direction) { return field.intensities(direction).first; },
         bandwidth);
     return StructureDirectivity{4 * pi * peak.intensity / integral, peak.theta, peak.phi};
 }
 
 } // namespace
+
+std::vector<Sample> cutIntensities(const PerPlane<PlaneSamples>& cuts)
+{
+    std::vector<Sample> samples;
+    for (const Plane plane : mainPlanes) {
+        for (int i = 0; const double value : cuts[plane])
+            samples.push_back({cutDirection(plane, i++ * planeSampleStep), value * value});
+    }
+    return samples;
+}
 
 double fieldBandwidth(const DipoleStructure& structure)
 {

@@ -6,6 +6,7 @@
 #include "shortdipoles/structure_file.h"
 
 #include <optional>
+#include <vector>
 
 namespace lumeno {
 
@@ -24,6 +25,9 @@ struct StructureResult {
 /// The most radians of phase that a structure's field gains per radian of direction: its dipoles'
 /// reach from their middle, and their own pattern, whose transverse part turns twice as fast.
 double fieldBandwidth(const DipoleStructure& structure);
+
+/// |E|² at the samples of the cuts, which the peak may not lie below.
+std::vector<Sample> cutIntensities(const PerPlane<PlaneSamples>& cuts);
 
 /// The far field of a structure, each dipole weighted by current × length / wavelength.
 StructureResult evaluateStructure(const DipoleStructure& structure,

@@ -31,11 +31,7 @@ inline StructureResult evaluateDirectly(const DipoleStructure& structure)
     result.planes.tables = tabulatePlanes(pattern);
     normalise(result.planes.tables);
     PerPlane<PlaneSamples> samples = samplePlanes(pattern);
-    std::vector<Sample> cuts;
-    for (const Plane plane : mainPlanes) {
-        for (int i = 0; const double value : samples[plane])
-            cuts.push_back({cutDirection(plane, i++ * planeSampleStep), value * value});
-    }
+    const std::vector<Sample> cuts = cutIntensities(samples);
     result.planes.eMax = normalise(samples);
     result.planes.curves = smoothSeams(plotOrder(samples));
     result.pattern3d = sampleSphere(pattern);
