@@ -90,7 +90,8 @@ std::optional<std::string> LineReader::next()
 }
 
 // A run of CRs before an LF is one line end, as a file converted twice has them. In a file
-// without LFs, each CR ends a line. Neither a line nor a run is taken beyond the longest line.
+// without LFs, each CR ends a line. A run is counted to its end, however long, as only an LF after
+// it tells which it is; a line is not taken beyond the longest.
 bool LineReader::takeLine(std::streambuf& input, std::string& text)
 {
     constexpr auto endOfInput = std::char_traits<char>::eof();
@@ -104,7 +105,7 @@ bool LineReader::takeLine(std::streambuf& input, std::string& text)
             return true;
         if (c == '\r') {
             std::size_t carriageReturns = 1;
-            for (; input.sgetc() == '\r' && carriageReturns <= longestLine_; input.sbumpc())
+            for (; input.sgetc() == '\r'; input.sbumpc())
                 ++carriageReturns;
             if (input.sgetc() == '\n')
                 input.sbumpc();

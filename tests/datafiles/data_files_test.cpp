@@ -114,7 +114,9 @@ TEST(DataFiles, EveryReaderTakesEveryLineEndAlikeAndRefusesUtf16AndUtf32)
     const std::string points = example("cardioid_points.txt");
     const std::string wires = example("square_loop_wires.txt");
     const std::string elements = example("yagi_elements.txt");
-    for (const char* end : {"\r\n", "\r", "\r\r\n"}) {
+    // a run of CRs longer than a line may be is one line end all the same
+    for (const std::string& end : {std::string("\r\n"), std::string("\r"), std::string("\r\r\n"),
+                                   std::string(4200, '\r') + '\n'}) {
         EXPECT_EQ(readText(readPlaneFile, withLineEnd(planes, end)).values,
                   readText(readPlaneFile, planes).values);
         EXPECT_EQ(readText(readPointFile, withLineEnd(points, end)),

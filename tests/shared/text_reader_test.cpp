@@ -5,6 +5,7 @@
 namespace lumeno::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 /// Hands its text out one byte at a time, so that a CR LF is split between two reads.
@@ -89,6 +90,15 @@ TEST(LineReader, EndsALineAtLfAtCrsAndLfOrAtALoneCr)
         ByteByByte buffer(text);
         std::istream byteByByte(&buffer);
         EXPECT_THAT(linesOf(byteByByte), ElementsAreArray(lines));
+    }
+
+    // A run of CRs is one line end however long it is, even beyond the longest line.
+    for (const std::size_t run : {4200, 20'000}) {
+        const std::string crs(run, '\r');
+        std::istringstream beforeLf("a" + crs + "\nb" + crs + "\n");
+        EXPECT_THAT(linesOf(beforeLf), ElementsAre("a", "b")) << run;
+        std::istringstream withoutLf("a" + crs + "b");
+        EXPECT_EQ(linesOf(withoutLf).size(), run + 1) << run;
     }
 }
 
