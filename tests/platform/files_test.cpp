@@ -55,11 +55,15 @@ TEST_F(Files, AFileBeyondTheLimitIsRefused)
 
 TEST_F(Files, WhatIsNoOrdinaryFileIsRefusedWithoutBeingOpened)
 {
-    // A writer to a FIFO waits until somebody opens it to read.
+    // A writer to a FIFO waits in its open until somebody opens it to read, which would let it go.
     const QString fifo = makeFifo(folder.filePath("fifo"));
     QProcess writer;
     writer.start("sh", {"-c", "echo opened > \"$0\"", fifo});
     ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(eventually([&] {
+        QFile waitsFor(QString("/proc/%1/wchan").arg(writer.processId()));
+        return waitsFor.open(QIODevice::ReadOnly) && waitsFor.readAll() == "wait_for_partner";
+    }));
 
     for (const QString& name :
          {fifo, makeSocket(folder.filePath("socket")), QString("/dev/null")}) {
