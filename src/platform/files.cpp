@@ -80,6 +80,59 @@ QString placeOf(const QString& path)
     return (folder.isEmpty() ? file.absolutePath() : folder) + '/' + file.fileName();
 }
 
+/// Whether anything stands under the name, a link that leads nowhere included.
+bool standsAt(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error));
+}
+
+#ifdef Q_OS_LINUX
+/// The file that a name in a folder leads to, or with AT_EMPTY_PATH the one open as `handle`.
+std::optional<FileId> idAt(int handle, const char* name, int flags)
+{
+    constexpr std::int64_t nanoseconds = 1'000'000'000;
+    struct statx status {};
+    if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0)
+        return std::nullopt;
+    const statx_timestamp born = status.stx_btime;
+    return FileId{.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
+                  .number = status.stx_ino,
+                  .born =
+                      status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
+}
+#elif defined(Q_OS_UNIX)
+FileId idOf(const struct stat& status)
+{
+    return {.device = std::uint64_t(status.st_dev), .number = std::uint64_t(status.st_ino)};
+}
+#endif
+
+/// The file that a name leads to, if there is one and the platform tells.
+std::optional<FileId> idOf([[maybe_unused]] const QString& path)
+{
+    [[maybe_unused]] const QByteArray name = QFile::encodeName(path);
+#ifdef Q_OS_LINUX
+    return idAt(AT_FDCWD, name.constData(), 0);
+#elif defined(Q_OS_UNIX)
+    if (struct stat status{}; ::stat(name.constData(), &status) == 0)
+        return idOf(status);
+#endif
+    return std::nullopt;
+}
+
+std::optional<FileId> idOf([[maybe_unused]] const QFile& file)
+{
+#ifdef Q_OS_LINUX
+    return idAt(file.handle(), "", AT_EMPTY_PATH);
+#elif defined(Q_OS_UNIX)
+    if (struct stat status{}; ::fstat(file.handle(), &status) == 0)
+        return idOf(status);
+#endif
+    return std::nullopt;
+}
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -126,15 +179,39 @@ void writeImage(const QString& path, const QImage& image, const char* format, Li
     writeFile(path, encoded.data(), links);
 }
 
-void ReadFiles::add(const QString& path)
+bool FileId::isSameAs(const FileId& other) const
 {
-    if (!includes(path))
-        paths_.push_back(path);
+    return device == other.device && number == other.number &&
+           (born == other.born || born == 0 || other.born == 0);
+}
+
+void ReadFiles::add(const QString& path, const QFile& file)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const Read read{idOf(file), placeOf(path), target.isEmpty() ? placeOf(path) : target};
+    if (std::ranges::find(files_, read) == files_.end())
+        files_.push_back(read);
 }
 
 bool ReadFiles::includes(const QString& path) const
 {
-    return std::ranges::any_of(paths_, [&](const QString& read) { return isSameFile(path, read); });
+    const std::optional<FileId> file = idOf(path);
+    const QString place = placeOf(path);
+    const QString target = QFileInfo(path).canonicalFilePath(); // empty if it leads to no file
+
+    // A place is held while something stands there whenever it is looked at. Once it has been
+    // seen empty, what comes there later, such as an output, is in nobody's place.
+    const auto holds = [&](QString& held) {
+        if (held.isEmpty() || (held != place && held != target))
+            return false;
+        if (!standsAt(held))
+            held.clear();
+        return !held.isEmpty();
+    };
+    return std::ranges::any_of(files_, [&](Read& read) {
+        return (file && read.file && file->isSameAs(*read.file)) || holds(read.chosen) ||
+               holds(read.target);
+    });
 }
 
 void ReadFiles::checkSpares(const QString& output) const

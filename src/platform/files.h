@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QImage;
 
@@ -27,11 +30,26 @@ void writeFile(const QString& path, QByteArrayView content, Links links = Links:
 void writeImage(const QString& path, const QImage& image, const char* format,
                 Links links = Links::Replace);
 
-/// The files that the user chose to read in this run. No output may replace one of them, nor the
-/// link by which it was chosen, whichever window reads or writes.
+/// A file, wherever it is: its device and its number there, which it keeps when it is renamed, and
+/// when it was made, which tells it from a later file that was given the number of a deleted one.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::int64_t born = 0; ///< in nanoseconds since 1970, or 0 where the file system does not say
+
+    /// Whether it is that file, as near as can be told.
+    bool isSameAs(const FileId& other) const;
+
+    bool operator==(const FileId&) const = default;
+};
+
+/// The files that the user chose to read in this run, whichever window reads or writes. No output
+/// may replace one of them, wherever it is now, nor what stands in its place: the link by which it
+/// was chosen, or a file saved over it since. A name where nothing stands any more is free.
 class ReadFiles {
 public:
-    void add(const QString& path);
+    /// Notes a file that is open to read, under the name by which it was chosen.
+    void add(const QString& path, const QFile& file);
 
     /// Whether writing to the name could replace one of them.
     bool includes(const QString& path) const;
@@ -40,7 +58,15 @@ public:
     void checkSpares(const QString& output) const;
 
 private:
-    QStringList paths_;
+    struct Read {
+        std::optional<FileId> file;
+        QString chosen; ///< the name, with its folder's links followed; empty once given up
+        QString target; ///< and with its own link followed too; likewise
+
+        bool operator==(const Read&) const = default;
+    };
+
+    mutable std::vector<Read> files_; ///< whose places are given up as they are seen empty
 };
 
 /// Opens an ordinary file to read, or a link to one, and refuses anything else (a folder, a

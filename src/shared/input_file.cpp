@@ -54,7 +54,7 @@ std::unique_ptr<std::istream> InputFile::open()
     std::unique_ptr<QFile> file;
     if (!attempt(&window_, [&] { file = openToRead(path_); }))
         return nullptr;
-    state_.readFiles.add(path_);
+    state_.readFiles.add(path_, *file);
     if (file->size() == 0) {
         showMessage(&window_, QMessageBox::NoIcon, QCoreApplication::applicationName(),
                     "Your file contains no data");

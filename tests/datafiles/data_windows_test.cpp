@@ -231,6 +231,33 @@ TEST_F(DataWindows, WhatIsNoOrdinaryFileIsRefusedAndChangesNothing)
     EXPECT_FALSE(ui.isOpen("Form16"));
 }
 
+TEST_F(DataWindows, ANameThatWasReadIsFreeOnceThatFileIsRenamedAway)
+{
+    const QByteArray structure = readFile(EXAMPLES_FOLDER "/endfire_structure.txt");
+    const QString read = ui.write("in/xoy.bmp", structure);
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    ui.clickAndChoose("Form19.Command1", read);
+    ui.menu("bydata");
+    const QString planes = ui.copyExample("example.txt", "in/");
+    readPlanes(planes);
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(read, "Rename that file first.")));
+
+    QFile::rename(read, ui.path("in/structure.txt")); // as the message advises
+    ui.click("Form13.Command4");
+    readPlanes(planes);
+    EXPECT_THAT(ui.takeMessages(), IsEmpty());
+    EXPECT_EQ(imageFormat(read).left(3), "BMP");
+    EXPECT_EQ(readFile(ui.path("in/structure.txt")), structure);
+
+    QFile::remove(ui.path("in/xoy.gif")); // the file itself stays refused under any name
+    QFile::rename(ui.path("in/structure.txt"), ui.path("in/xoy.gif"));
+    ui.click("Form13.Command4");
+    readPlanes(planes);
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(failureWith(ui.path("in/xoy.gif"), "was read")));
+    EXPECT_EQ(readFile(ui.path("in/xoy.gif")), structure);
+}
+
 TEST_F(DataWindows, ZoomIsInViewWhetherOrNotTheWindowIsMaximised)
 {
     ui.click("Form13.Graph1");

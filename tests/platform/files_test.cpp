@@ -94,33 +94,64 @@ TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
     EXPECT_THAT(names(), IsEmpty());
 }
 
-TEST_F(Files, AnOutputMustNotReplaceAFileThatWasRead)
+TEST_F(Files, AnOutputMustNotReplaceAFileThatWasReadNorWhatStandsInItsPlace)
 {
-    writeFile(path, "read");
-    QDir(folder.path()).mkdir("sub");
-    QFile::link(path, folder.filePath("link"));
-    QFile::link(folder.path(), folder.filePath("same"));
-    const std::tuple<QString, QString, bool> cases[] = {
-        {"report", "report", true},
-        {"sub/../report", "same/report", true}, // one file, spelt two ways
-        {"link", "link", true},                 // the link would be replaced
-        {"report", "link", true},               // the file that it leads to
-        {"link", "report", true},               // which leads to it
-        {"sub/report", "report", false},
-        {"new", "report", false},
-        {"report", "", false},
+    struct Case {
+        QString output;
+        QString chosen;         ///< empty if nothing was read
+        const char* since = ""; ///< what the user did after the file was read
+        bool refused = true;
     };
-    for (const auto& [output, source, refused] : cases) {
+    const Case cases[] = {
+        {"report", "report"},
+        {"sub/../report", "same/report"}, // one file, spelt two ways
+        {"link", "link"},                 // the link would be replaced
+        {"report", "link"},               // the file that it leads to
+        {"link", "report"},               // which leads to it
+        {"sub/report", "report", "", false},
+        {"new", "report", "", false},
+        {"report", "", "", false},
+        // renamed away, as the refusal advises: the name is free, and the file is not
+        {"report", "report", "mv report moved", false},
+        {"moved", "report", "mv report moved"},
+        {"report", "link", "mv report moved", false},
+        {"link", "link", "mv report moved"}, // the link by which it was chosen still stands
+        {"moved", "link", "mv report moved"},
+        {"twin", "report", "ln report twin"},
+        {"report", "report", "rm report", false},
+        {"new", "report", "rm report && echo new >new", false}, // which may get the same number
+        // something in its place
+        {"report", "report", "mv report moved && echo new >report"},
+        {"report", "link", "mv report moved && echo new >report"},
+        {"link", "report", "mv report moved && echo new >report"},
+        {"link", "link", "mv report moved && rm link", false},
+    };
+    for (int index = 0; const Case& test : cases) {
+        const QDir in(folder.filePath(QString::number(index++)));
+        in.mkpath("sub");
+        writeFile(in.filePath("report"), "read");
+        QFile::link(in.filePath("report"), in.filePath("link"));
+        QFile::link(in.path(), in.filePath("same"));
+
         ReadFiles read;
-        if (!source.isEmpty())
-            read.add(folder.filePath(source));
-        read.add(folder.filePath("sub/other")); // each file read counts, not only the last
-        const auto check = [&] { read.checkSpares(folder.filePath(output)); };
-        if (refused)
-            EXPECT_THROW(check(), Failure) << output.toStdString();
+        if (!test.chosen.isEmpty())
+            read.add(in.filePath(test.chosen), *openToRead(in.filePath(test.chosen)));
+        writeFile(in.filePath("sub/other"), "");
+        const QString other = in.filePath("sub/other"); // each file read counts, not only the last
+        read.add(other, *openToRead(other));
+        ASSERT_EQ(runTool("sh", {"-c", test.since}, in.path()).status, 0);
+
+        const QString output = in.filePath(test.output);
+        const std::string trace = test.output.toStdString() + " after " + test.since;
+        if (test.refused)
+            EXPECT_THROW(read.checkSpares(output), Failure) << trace;
         else
-            EXPECT_NO_THROW(check()) << output.toStdString();
-        EXPECT_EQ(read.includes(folder.filePath(output)), refused) << output.toStdString();
+            EXPECT_NO_THROW(read.checkSpares(output)) << trace;
+        EXPECT_EQ(read.includes(output), test.refused) << trace;
+        if (!test.refused) { // and what is written there is nobody's but the writer's
+            writeFile(output, "written");
+            EXPECT_FALSE(read.includes(output)) << trace;
+        }
     }
 }
 
