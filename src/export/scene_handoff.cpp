@@ -4,6 +4,8 @@
 #include "platform/programs.h"
 #include "shared/snapshot.h"
 
+#include <memory>
+
 namespace lumeno {
 namespace {
 
@@ -22,6 +24,17 @@ void writeScenePage(const QString& scenePath)
     writeFile(pageOf(scenePath), scenePage(QFileInfo(scenePath).fileName().toStdString()));
 }
 
+/// Tells a viewer of files that were read, which its snapshots must not replace. Lines that are
+/// still on their way could come too late for a snapshot.
+void tell(QProcess& viewer, const QByteArray& lines)
+{
+    constexpr int longestWriteMs = 1000;
+    if (viewer.state() == QProcess::Running && !lines.isEmpty()) {
+        viewer.write(lines);
+        viewer.waitForBytesWritten(longestWriteMs);
+    }
+}
+
 void setEnabled(const QPointer<QWidget>& button, bool enabled)
 {
     if (button)
@@ -36,19 +49,16 @@ bool SceneHandoff::Showing::isSceneRead() const
     return !viewer || viewer->state() == QProcess::NotRunning || viewer->bytesAvailable() > 0;
 }
 
-void SceneHandoff::Showing::discardScene() const
-{
-    const auto remove = [file = scene] { file.removeFile(); };
-    if (isSceneRead())
-        return remove();
-    connect(viewer, &QProcess::readyReadStandardOutput, viewer, remove);
-    connect(viewer, &QProcess::finished, viewer, remove);
-}
-
-SceneHandoff::SceneHandoff(QWidget* mainWindow, QString appPath, const ReadFiles& readFiles)
+SceneHandoff::SceneHandoff(QWidget* mainWindow, QString appPath, ReadFiles& readFiles)
     : QObject(mainWindow), mainWindow_(mainWindow), appPath_(std::move(appPath)),
       readFiles_(readFiles)
 {
+    readFiles_.onAdded([this](const QByteArray& line) { tellViewers(line); });
+}
+
+SceneHandoff::~SceneHandoff()
+{
+    readFiles_.onAdded({});
 }
 
 bool SceneHandoff::checkReady()
@@ -83,7 +93,7 @@ std::optional<QString> SceneHandoff::run(const SceneJob& job)
 void SceneHandoff::discardLeftScenes()
 {
     for (const Showing& showing : leftScenes_)
-        showing.discardScene();
+        discardScene(showing);
     std::erase_if(leftScenes_, std::mem_fn(&Showing::isSceneRead));
 }
 
@@ -91,6 +101,38 @@ void SceneHandoff::discardLeftScenes()
 bool SceneHandoff::spares(const QString& output) const
 {
     return attempt(mainWindow_, [&] { readFiles_.checkSpares(output); });
+}
+
+/// Deletes the viewer's scene once the viewer has read it.
+void SceneHandoff::discardScene(const Showing& showing)
+{
+    if (showing.isSceneRead())
+        return removeScene(showing.scene);
+    const auto remove = [this, file = showing.scene, removed = std::make_shared<bool>()] {
+        if (!std::exchange(*removed, true))
+            removeScene(file);
+    };
+    connect(showing.viewer, &QProcess::readyReadStandardOutput, showing.viewer, remove);
+    connect(showing.viewer, &QProcess::finished, showing.viewer, remove);
+}
+
+/// Unless it is no longer the one written, or a window has chosen to read it since.
+void SceneHandoff::removeScene(const FileStamp& scene) const
+{
+    if (!scene.isUnchanged())
+        return;
+    if (readFiles_.includes(scene.path())) {
+        showFailure(mainWindow_,
+                    Failure("delete", scene.path(), "It is a file that was read in this run."));
+    } else {
+        scene.removeFile();
+    }
+}
+
+void SceneHandoff::tellViewers(const QByteArray& lines)
+{
+    for (auto* viewer : findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        tell(*viewer, lines);
 }
 
 void SceneHandoff::viewerHandoff(const SceneJob& job)
@@ -116,17 +158,19 @@ void SceneHandoff::viewerHandoff(const SceneJob& job)
     if (isPattern)
         arguments.insert(2, "+mvs");
     const FileStamp oldSnapshot(folder + snapshotName);
-    auto* viewer = new Companion(appPath_, "mathview3d", arguments, folder, this);
+    auto* viewer = new Companion(appPath_, "mathview3d", arguments, folder, this,
+                                 Companion::Output::Kept, Companion::Input::Written);
     connect(viewer, &QProcess::readyReadStandardOutput, this,
             [this, viewer] { viewerPrinted(*viewer); });
     connect(viewer, &QProcess::finished, this, [this, viewer] { viewerFinished(*viewer); });
+    tell(*viewer, readFiles_.lines());
 
     if (takesSnapshot)
         wait_ = Wait{{viewer, scene}, oldSnapshot, job.jpegName, job.button};
     else if (job.viewerOnly)
         leftScenes_.push_back({viewer, scene});
     else // nothing will be made of a snapshot, so the scene need not stay
-        Showing{viewer, scene}.discardScene();
+        discardScene({viewer, scene});
 }
 
 /// A viewer that was started a moment ago must read its scene before the next takes its name.
@@ -173,13 +217,16 @@ void SceneHandoff::viewerFinished(Companion& viewer)
 void SceneHandoff::convertSnapshot()
 {
     const Wait wait = *std::exchange(wait_, std::nullopt);
-    wait.showing.discardScene();
+    discardScene(wait.showing);
 
+    // A window may have read a file of the JPEG's name while the viewer was open.
+    const QString folder = folderOf(wait.oldSnapshot.path());
     const auto allowRetry = [button = wait.button] { setEnabled(button, true); };
     const bool converting = attempt(mainWindow_, [&] {
+        readFiles_.checkSpares(folder + wait.jpegName);
         startConverter(mainWindow_, appPath_,
-                       {"-out", "jpeg", "-o", wait.jpegName, "-quiet", "-D", snapshotName},
-                       folderOf(wait.oldSnapshot.path()), allowRetry);
+                       {"-out", "jpeg", "-o", wait.jpegName, "-quiet", "-D", snapshotName}, folder,
+                       allowRetry);
     });
     if (!converting)
         allowRetry();

@@ -27,8 +27,10 @@ struct SceneJob {
 /// background, and outlives the window that began it. Each failure gets its message here.
 class SceneHandoff : public QObject {
 public:
-    /// No output replaces one of the files read.
-    SceneHandoff(QWidget* mainWindow, QString appPath, const ReadFiles& readFiles);
+    /// No output replaces one of the files read, nor does a deletion remove one, whenever it comes.
+    /// Each viewer is told of them, as they are read, for its snapshots.
+    SceneHandoff(QWidget* mainWindow, QString appPath, ReadFiles& readFiles);
+    ~SceneHandoff() override;
 
     /// Whether an export can start. If one still waits for its snapshot, says so.
     bool checkReady();
@@ -46,7 +48,6 @@ private:
         FileStamp scene;
 
         bool isSceneRead() const;
-        void discardScene() const;
     };
 
     struct Wait {
@@ -57,6 +58,9 @@ private:
     };
 
     bool spares(const QString& output) const;
+    void discardScene(const Showing& showing);
+    void removeScene(const FileStamp& scene) const;
+    void tellViewers(const QByteArray& lines);
     void viewerHandoff(const SceneJob& job);
     void awaitEarlierViewers(const QString& scenePath);
     bool isAwaited(const Companion& viewer) const;
@@ -66,7 +70,7 @@ private:
 
     QWidget* mainWindow_;
     QString appPath_;
-    const ReadFiles& readFiles_;
+    ReadFiles& readFiles_;
     std::vector<Showing> leftScenes_;
     std::optional<Wait> wait_;
 };

@@ -90,17 +90,16 @@ bool standsAt(const QString& path)
 
 #ifdef Q_OS_LINUX
 /// The file that a name in a folder leads to, or with AT_EMPTY_PATH the one open as `handle`.
-std::optional<FileId> idAt(int handle, const char* name, int flags)
+FileId idAt(int handle, const char* name, int flags)
 {
     constexpr std::int64_t nanoseconds = 1'000'000'000;
     struct statx status {};
     if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0)
-        return std::nullopt;
+        return {};
     const statx_timestamp born = status.stx_btime;
-    return FileId{.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
-                  .number = status.stx_ino,
-                  .born =
-                      status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
+    return {.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
+            .number = status.stx_ino,
+            .born = status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
 }
 #elif defined(Q_OS_UNIX)
 FileId idOf(const struct stat& status)
@@ -110,7 +109,7 @@ FileId idOf(const struct stat& status)
 #endif
 
 /// The file that a name leads to, if there is one and the platform tells.
-std::optional<FileId> idOf([[maybe_unused]] const QString& path)
+FileId idOf([[maybe_unused]] const QString& path)
 {
     [[maybe_unused]] const QByteArray name = QFile::encodeName(path);
 #ifdef Q_OS_LINUX
@@ -119,10 +118,10 @@ std::optional<FileId> idOf([[maybe_unused]] const QString& path)
     if (struct stat status{}; ::stat(name.constData(), &status) == 0)
         return idOf(status);
 #endif
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileId> idOf([[maybe_unused]] const QFile& file)
+FileId idOf([[maybe_unused]] const QFile& file)
 {
 #ifdef Q_OS_LINUX
     return idAt(file.handle(), "", AT_EMPTY_PATH);
@@ -130,7 +129,7 @@ std::optional<FileId> idOf([[maybe_unused]] const QFile& file)
     if (struct stat status{}; ::fstat(file.handle(), &status) == 0)
         return idOf(status);
 #endif
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -181,21 +180,28 @@ void writeImage(const QString& path, const QImage& image, const char* format, Li
 
 bool FileId::isSameAs(const FileId& other) const
 {
-    return device == other.device && number == other.number &&
+    return number != 0 && device == other.device && number == other.number &&
            (born == other.born || born == 0 || other.born == 0);
 }
 
 void ReadFiles::add(const QString& path, const QFile& file)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
-    const Read read{idOf(file), placeOf(path), target.isEmpty() ? placeOf(path) : target};
-    if (std::ranges::find(files_, read) == files_.end())
-        files_.push_back(read);
+    add({idOf(file), placeOf(path), target.isEmpty() ? placeOf(path) : target});
+}
+
+void ReadFiles::add(const Read& read)
+{
+    if (std::ranges::find(files_, read) != files_.end())
+        return;
+    files_.push_back(read);
+    if (told_)
+        told_(read.line());
 }
 
 bool ReadFiles::includes(const QString& path) const
 {
-    const std::optional<FileId> file = idOf(path);
+    const FileId file = idOf(path);
     const QString place = placeOf(path);
     const QString target = QFileInfo(path).canonicalFilePath(); // empty if it leads to no file
 
@@ -209,9 +215,39 @@ bool ReadFiles::includes(const QString& path) const
         return !held.isEmpty();
     };
     return std::ranges::any_of(files_, [&](Read& read) {
-        return (file && read.file && file->isSameAs(*read.file)) || holds(read.chosen) ||
-               holds(read.target);
+        return file.isSameAs(read.file) || holds(read.chosen) || holds(read.target);
     });
+}
+
+// Device, number, birth, and the two places, which percent-encoding keeps free of blanks.
+QByteArray ReadFiles::Read::line() const
+{
+    return QByteArray::number(file.device) + ' ' + QByteArray::number(file.number) + ' ' +
+           QByteArray::number(file.born) + ' ' + chosen.toUtf8().toPercentEncoding() + ' ' +
+           target.toUtf8().toPercentEncoding() + '\n';
+}
+
+QByteArray ReadFiles::lines() const
+{
+    QByteArray text;
+    for (const Read& read : files_)
+        text += read.line();
+    return text;
+}
+
+void ReadFiles::learn(QByteArrayView line)
+{
+    const QList<QByteArray> words = line.toByteArray().split(' ');
+    if (words.size() != 5)
+        return;
+    const auto place = [](const QByteArray& word) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(word));
+    };
+    bool isNumber[3] = {};
+    const FileId file{words[0].toULongLong(&isNumber[0]), words[1].toULongLong(&isNumber[1]),
+                      words[2].toLongLong(&isNumber[2])};
+    if (std::ranges::all_of(isNumber, std::identity()))
+        add({file, place(words[3]), place(words[4])});
 }
 
 void ReadFiles::checkSpares(const QString& output) const
@@ -293,9 +329,14 @@ bool FileStamp::isSuperseded() const
     return now.size_ > 0 && now != *this;
 }
 
+bool FileStamp::isUnchanged() const
+{
+    return size_ >= 0 && FileStamp(path_) == *this;
+}
+
 void FileStamp::removeFile() const
 {
-    if (size_ >= 0 && FileStamp(path_) == *this)
+    if (isUnchanged())
         QFile::remove(path_);
 }
 

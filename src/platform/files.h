@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QImage;
@@ -34,7 +34,7 @@ void writeImage(const QString& path, const QImage& image, const char* format,
 /// when it was made, which tells it from a later file that was given the number of a deleted one.
 struct FileId {
     std::uint64_t device = 0;
-    std::uint64_t number = 0;
+    std::uint64_t number = 0; ///< 0 where the platform does not tell
     std::int64_t born = 0; ///< in nanoseconds since 1970, or 0 where the file system does not say
 
     /// Whether it is that file, as near as can be told.
@@ -46,6 +46,8 @@ struct FileId {
 /// The files that the user chose to read in this run, whichever window reads or writes. No output
 /// may replace one of them, wherever it is now, nor what stands in its place: the link by which it
 /// was chosen, or a file saved over it since. A name where nothing stands any more is free.
+///
+/// A companion program that writes files learns them from Lumeno, one line for each.
 class ReadFiles {
 public:
     /// Notes a file that is open to read, under the name by which it was chosen.
@@ -57,16 +59,29 @@ public:
     /// Throws a Failure if it could.
     void checkSpares(const QString& output) const;
 
+    /// Each file as a line, ended by a line feed.
+    QByteArray lines() const;
+
+    /// Takes in a file from its line, without the line feed. Passes over what is no such line.
+    void learn(QByteArrayView line);
+
+    /// Has `told` run with the line of each file that is added from now on.
+    void onAdded(std::function<void(const QByteArray& line)> told) { told_ = std::move(told); }
+
 private:
     struct Read {
-        std::optional<FileId> file;
+        FileId file;
         QString chosen; ///< the name, with its folder's links followed; empty once given up
         QString target; ///< and with its own link followed too; likewise
 
+        QByteArray line() const;
         bool operator==(const Read&) const = default;
     };
 
+    void add(const Read& read);
+
     mutable std::vector<Read> files_; ///< whose places are given up as they are seen empty
+    std::function<void(const QByteArray&)> told_;
 };
 
 /// Opens an ordinary file to read, or a link to one, and refuses anything else (a folder, a
@@ -93,6 +108,9 @@ public:
 
     /// Whether there is a file now that was written after the stamp was taken.
     bool isSuperseded() const;
+
+    /// Whether the file is still the one of the stamp.
+    bool isUnchanged() const;
 
     /// Deletes the file, unless it has been replaced since.
     void removeFile() const;

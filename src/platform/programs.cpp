@@ -4,11 +4,18 @@
 #include "platform/files.h"
 
 #include <QDesktopServices>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <array>
 #include <cstring>
 #include <iostream>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 namespace lumeno {
 namespace {
@@ -56,13 +63,14 @@ QString crashReason([[maybe_unused]] int signal)
 } // namespace
 
 Companion::Companion(const QString& appPath, const QString& name, const QStringList& arguments,
-                     const QString& folder, QObject* parent, Output output)
+                     const QString& folder, QObject* parent, Output output, Input input)
     : QProcess(parent), name_(name)
 {
     if (output == Output::Forwarded)
         setProcessChannelMode(ForwardedChannels);
     setWorkingDirectory(folder);
-    start(QDir(appPath).absoluteFilePath(name + programSuffix), arguments, ReadOnly);
+    start(QDir(appPath).absoluteFilePath(name + programSuffix), arguments,
+          input == Input::Written ? ReadWrite : ReadOnly);
     if (!waitForStarted()) {
         const bool missing = !QFileInfo::exists(program());
         throw Failure("start", program(), missing ? "The program is missing." : errorString());
@@ -114,6 +122,45 @@ void startConverter(QWidget* owner, const QString& appPath, const QStringList& a
         onFailure();
         showFailure(mainWindow, Failure::ofProgram(converter->program(), reason));
     });
+}
+
+LumenoInput::LumenoInput(std::function<void(QByteArrayView)> heard) : heard_(std::move(heard))
+{
+#ifdef Q_OS_UNIX
+    if (::isatty(STDIN_FILENO))
+        return;
+    notifier_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &LumenoInput::takeWaiting);
+#endif
+}
+
+void LumenoInput::takeWaiting()
+{
+    constexpr qsizetype longestLine = 1 << 20; // bytes: a line is far shorter
+
+#ifdef Q_OS_UNIX
+    while (notifier_ && notifier_->isEnabled()) {
+        pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+        if (::poll(&input, 1, 0) <= 0)
+            break; // nothing more has come
+        std::array<char, 4096> block{};
+        const ssize_t count = ::read(STDIN_FILENO, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) { // Lumeno has closed it, or it cannot be read
+            notifier_->setEnabled(false);
+            break;
+        }
+        rest_.append(block.data(), count);
+    }
+#endif
+    qsizetype end = 0;
+    while ((end = rest_.indexOf('\n')) >= 0) {
+        heard_(QByteArrayView(rest_).first(end));
+        rest_.remove(0, end + 1);
+    }
+    if (rest_.size() > longestLine) // no line of Lumeno's
+        rest_.clear();
 }
 
 void reportToLumeno(const QString& name, const std::string& message)

@@ -2,7 +2,8 @@
 //
 // Shows a scene that Lumeno exported. "+mvs" marks a scene with a surface, which needs nothing
 // special here. One line on the standard output tells Lumeno that the file may now be deleted,
-// and another tells it of each snapshot.
+// and another tells it of each snapshot. Lumeno writes to the standard input the files that were
+// read in its run, which a snapshot must not replace, even once Lumeno has ended.
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -76,8 +77,14 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    ReadFiles readFiles;
+    LumenoInput lumeno([&](QByteArrayView line) { readFiles.learn(line); });
+    const auto checkSnapshot = [&](const QString& path) {
+        lumeno.takeWaiting();
+        readFiles.checkSpares(path);
+    };
     try {
-        viewer::ViewerWindow window(loadModel(options->scene), options->lineWidth);
+        viewer::ViewerWindow window(loadModel(options->scene), options->lineWidth, checkSnapshot);
         window.setWindowTitle(options->scene + " - mathview3d");
         QObject::connect(&window, &viewer::ViewerWindow::snapshotSaved,
                          [] { std::cout << snapshotReport << std::endl; });

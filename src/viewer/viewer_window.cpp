@@ -19,9 +19,9 @@ constexpr double zoomPerNotch = 1.15;
 
 } // namespace
 
-ViewerWindow::ViewerWindow(Model model, double lineWidth)
-    : model_(std::move(model)), camera_(Camera::lookingFrom(model_.viewpoint)),
-      lineWidth_(lineWidth)
+ViewerWindow::ViewerWindow(Model model, double lineWidth, SnapshotCheck checkSnapshot)
+    : model_(std::move(model)), checkSnapshot_(std::move(checkSnapshot)),
+      camera_(Camera::lookingFrom(model_.viewpoint)), lineWidth_(lineWidth)
 {
     const int side = std::min(800, screen()->availableSize().height() - 80);
     resize(side, side);
@@ -89,7 +89,10 @@ QImage ViewerWindow::picture(int oversampling) const
 void ViewerWindow::saveSnapshot()
 {
     attempt(this, [this] {
-        writeImage(QDir::current().filePath(snapshotName), picture(2), "PNG");
+        const QString path = QDir::current().filePath(snapshotName);
+        if (checkSnapshot_)
+            checkSnapshot_(path);
+        writeImage(path, picture(2), "PNG");
         emit snapshotSaved();
     });
 }

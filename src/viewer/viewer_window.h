@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace lumeno::viewer {
 
 /// Shows a model. Dragging turns it, the wheel zooms, and the right-click menu saves a snapshot.
@@ -12,7 +14,10 @@ class ViewerWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ViewerWindow(Model model, double lineWidth);
+    /// Throws a Failure if a snapshot must not replace what has its name.
+    using SnapshotCheck = std::function<void(const QString& path)>;
+
+    ViewerWindow(Model model, double lineWidth, SnapshotCheck checkSnapshot = {});
 
 signals:
     void snapshotSaved();
@@ -31,6 +36,7 @@ private:
     void saveSnapshot();
 
     Model model_;
+    SnapshotCheck checkSnapshot_;
     Camera camera_;
     double lineWidth_;
     QPointF lastPosition_;

@@ -601,6 +601,73 @@ TEST_F(Export, NoOutputReplacesAFileThatAnotherReaderRead)
     }
 }
 
+TEST_F(Export, WhatComesAfterTheViewerIsOpenSparesAFileThatWasReadMeanwhile)
+{
+    const std::tuple<bool, QString, QString> cases[] = {
+        // a pattern or a geometry; the file that Short Dipoles reads while the viewer is open, and
+        // the refusal of its writing or deletion
+        {true, "da.jpg", "Could not write "},
+        {false, "geo.jpg", "Could not write "},
+        {true, "tsd.ts", "Could not delete "},
+        {false, "tsg.ts", "Could not delete "},
+    };
+    const QByteArray structure = readFile(EXAMPLES_FOLDER "/endfire_structure.txt");
+    for (int index = 0; const auto& [isPattern, name, refusal] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        folder = QString("later%1/").arg(index++);
+        QFile::remove(ui.path("viewer.do"));
+        ui.menu("bydata");
+        ui.click("Form13.Command4");
+        if (isPattern) {
+            ui.clickAndChoose("Form13.Command3", ui.copyExample("cardioid_points.txt", folder));
+        } else {
+            ui.clickAndChoose("Form13.Command5", ui.copyExample("square_loop_wires.txt", folder));
+            ui.click("Form13.Command6");
+        }
+        ui.menu("shortdip");
+        ui.click("Form19.Command6");
+        if (!ui.exists(folder + name))
+            ui.write(folder + name, structure);
+        const QByteArray content = readFile(output(name));
+        ui.clickAndChoose("Form19.Command1", output(name));
+
+        letViewer(saveSnapshot);
+        ui.awaitPrograms();
+        EXPECT_THAT(ui.takeMessages(),
+                    testing::Contains(failureWith(refusal + QDir::toNativeSeparators(output(name)) +
+                                                  "\nIt is a file that was read in this run.")));
+        EXPECT_EQ(readFile(output(name)), content);
+        const QString jpeg = isPattern ? "da.jpg" : "geo.jpg";
+        if (name == jpeg) { // the rest goes on, and the export may be tried again
+            EXPECT_FALSE(ui.exists(folder + (isPattern ? "tsd.ts" : "tsg.ts")));
+            EXPECT_TRUE(ui.isEnabled(isPattern ? "Form13.Command3" : "Form13.Command6"));
+        } else {
+            EXPECT_EQ(imageFormat(output(jpeg)), "JPEG");
+        }
+    }
+}
+
+TEST_F(Export, EachViewerIsToldOfTheFilesReadBeforeAndWhileItIsOpen)
+{
+    folder = "told/";
+    letViewer("head -n 2 >heard.txt; echo read");
+    ui.menu("bydata");
+    const QString points = ui.copyExample("cardioid_points.txt", folder);
+    ui.clickAndChoose("Form13.Command3", points);
+    const QString snapshot = ui.write(folder + "mview3d.png", "a structure, perhaps");
+    ui.menu("shortdip");
+    ui.click("Form19.Command6");
+    ui.clickAndChoose("Form19.Command1", snapshot);
+    ui.awaitPrograms();
+
+    ReadFiles heard;
+    for (const QByteArray& line : readFile(output("heard.txt")).split('\n'))
+        heard.learn(line);
+    EXPECT_TRUE(heard.includes(points));
+    EXPECT_TRUE(heard.includes(snapshot));
+    EXPECT_FALSE(heard.includes(output("other.png")));
+}
+
 TEST_F(Export, AllInOneWithoutAStructureOpensNoStalePage)
 {
     ui.write("geo.htm", "stale");

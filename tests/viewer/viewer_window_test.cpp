@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace lumeno::test {
 
@@ -62,6 +64,50 @@ TEST(ViewerWindow, ShowsAndSavesEachColourInItsPlace)
     ASSERT_EQ(saved.size(), window.size());
     EXPECT_EQ(saved.pixelColor(100, 100), orange);
     EXPECT_EQ(saved.pixelColor(175, 100), blue);
+}
+
+TEST(ViewerWindow, SavesNoSnapshotOverAFileThatLumenoTellsOf)
+{
+    const QTemporaryDir folder(QDir::tempPath() + "/viewer tëst-XXXXXX");
+    const QString snapshot = folder.filePath("mview3d.png");
+    writeFile(snapshot, "a structure");
+    ReadFiles lumeno;
+    lumeno.add(snapshot, *openToRead(snapshot));
+    ReadFiles told;
+    for (const QByteArray& line : lumeno.lines().split('\n'))
+        told.learn(line);
+
+    const Scene sphere = patternScene(sampleSphere([](Vec3) { return 1; }));
+    viewer::ViewerWindow window(readText(viewer::readModel, sphere.viewerText), 0.01,
+                                [&](const QString& path) { told.checkSpares(path); });
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QStringList messages;
+    const auto save = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->reject();
+            }
+        });
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->text() == "Save PNG Bitmap")
+                action->trigger();
+        }
+    };
+    save();
+    EXPECT_THAT(messages, ElementsAre("Could not write " + QDir::toNativeSeparators(snapshot) +
+                                      "\nIt is a file that was read in this run. Rename that "
+                                      "file first."));
+    EXPECT_EQ(readFile(snapshot), "a structure");
+
+    QFile::rename(snapshot, folder.filePath("structure.txt"));
+    messages.clear();
+    save();
+    QDir::setCurrent(before);
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_FALSE(QImage(snapshot).isNull());
+    EXPECT_EQ(readFile(folder.filePath("structure.txt")), "a structure");
 }
 
 TEST(ViewerProgram, ReportsABadSceneWithItsLine)
