@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real programs with real mouse and keyboard input, on a 1366 x 768 X display:
-# from start-up through an array to its scene, the viewer's snapshot and the JPEG.
+# from start-up through an array to its scene, the viewer's snapshot and the JPEG, and a file that
+# is read meanwhile under the snapshot's name.
 #
 #     end_to_end.sh PROGRAM_FOLDER
 set -euo pipefail
@@ -56,8 +57,30 @@ press Return
 
 focus_on 'tsd.ts - mathview3d'
 viewer=$(xdotool getactivewindow getwindowpid)
+
+# A file that Lumeno reads while the viewer is open is no snapshot's, until it is renamed away.
+structure=$'1\n1, 0.1, 1, 0, 0, 0, 0, 0, 0, 1\n'
+printf %s "$structure" >"$work/mview3d.png"
+xdotool search --onlyvisible --name '^Radiation Patterns$' windowactivate
+focus_on 'Radiation Patterns'
+press alt+r Up Return        # Radiation Patterns > Short Dipole Structures
+click 452 300                # Clear
+click 358 242                # Antenna
+focus_on 'Open'
+replace_text "$work/mview3d.png"
+focus_on 'Radiation Patterns'
+xdotool search --onlyvisible --name '^tsd.ts - mathview3d$' windowactivate
+focus_on 'tsd.ts - mathview3d'
 click 300 300 3
 press Down Right Return      # Files... > Save PNG Bitmap
+focus_on 'mathview3d'        # which says why not
+press Return
+[[ $(<"$work/mview3d.png") == "${structure%$'\n'}" ]]
+mv "$work/mview3d.png" "$work/structure.txt"
+
+focus_on 'tsd.ts - mathview3d'
+click 300 300 3
+press Down Right Return
 await test -s "$work/lua.jpg"
 
 # Four collinear half-wave dipoles give 0 at theta = 60 degrees, where two would give 0.577.
