@@ -1,7 +1,10 @@
 #include "shortdipoles/field_peak.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <ranges>
+#include <unordered_map>
 
 namespace lumeno {
 namespace {
@@ -253,6 +256,10 @@ struct Slope {
     }
 };
 
+/// A climb that may end this close to the best, or higher, goes on to its top, which the
+/// differences may show a little lower than it is: so an equal peak is never given up for one.
+constexpr double mayBeEqual = 1e-6;
+
 /// The most rounds of a climb, which a long crest may need.
 constexpr int rounds = 64;
 
@@ -287,7 +294,7 @@ Sample climb(const Intensity& intensity, Sample start, double bandwidth, double 
     for (int round = 0; round < rounds; ++round) {
         const Tangent plane(here.direction);
         const Slope slope(intensity, plane, here, spacing);
-        if (slope.curvesDown() && here.intensity + slope.mostRise() < level * (1 - sameMaximum))
+        if (slope.curvesDown() && here.intensity + slope.mostRise() < level * (1 - mayBeEqual))
             break;
         const Move move = slope.move(reach);
         const double length = std::hypot(move.x, move.y);
@@ -308,44 +315,353 @@ Sample climb(const Intensity& intensity, Sample start, double bandwidth, double 
     return here;
 }
 
-/// A climb's top, and the grid direction that ranks it among equal ones.
-struct Climbed {
-    Node from;
-    Sample top;
-};
-
 Node nearestNode(Vec3 v)
 {
     const double theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
     return nodeAt(int(std::lround(theta)), int(std::lround(toDegrees(std::atan2(v.y, v.x)))));
 }
 
-/// Of the highest tops, the first in the grid's order; the grid's own where none is higher.
-FieldPeak firstOfTheHighest(const Grid& u, Node first, std::vector<Climbed> climbed)
-{
-    double best = 0;
-    for (const Climbed& c : climbed)
-        best = std::max(best, c.top.intensity);
-    std::ranges::stable_sort(climbed, std::less{}, &Climbed::from);
-    FieldPeak peak{u(first), double(first.theta), double(first.phi)};
-    for (const auto& [from, top] : climbed) {
-        if (top.intensity < best * (1 - sameMaximum) ||
-            top.intensity <= peak.intensity * (1 + sameMaximum))
-            continue;
-        const Vec3 v = top.direction;
-        peak.intensity = top.intensity;
-        peak.theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
-        peak.phi =
-            std::hypot(v.x, v.y) > 0 ? std::fmod(toDegrees(std::atan2(v.y, v.x)) + 360, 360) : 0;
-        break;
+/// The tops that climbs reached, and the highest of them.
+class Tops {
+public:
+    Tops(const Intensity& intensity, double bandwidth)
+        : intensity_(intensity), bandwidth_(bandwidth)
+    {
     }
-    return peak;
+
+    double best() const { return best_; }
+
+    /// Climbs as far as the hill goes, or until it cannot reach the best.
+    void climbFrom(Sample start)
+    {
+        tops_.push_back(climb(intensity_, start, bandwidth_, best_));
+        best_ = std::max(best_, tops_.back().intensity);
+    }
+
+    /// Climbs from a direction that is higher than the best.
+    void climbIfHigher(Sample start)
+    {
+        if (start.intensity > best_ * (1 + sameMaximum))
+            climbFrom(start);
+    }
+
+    /// Climbs from a direction whose hill may be as high as the best, as an equal peak's is, unless
+    /// it lies within an angle of a top that is no lower.
+    void climbIfAsHigh(Sample start, double angle, double fraction)
+    {
+        const auto ahead = [&](const Sample& top) {
+            return top.intensity >= start.intensity &&
+                   dot(top.direction, start.direction) > std::cos(angle);
+        };
+        if (start.intensity > best_ * (1 + sameMaximum) ||
+            (start.intensity > best_ * (1 - fraction) && std::ranges::none_of(tops_, ahead)))
+            climbFrom(start);
+    }
+
+    /// Of the highest, the first in the grid's order by the grid direction nearest to it; the
+    /// grid's own where none is higher.
+    FieldPeak first(const Grid& u, Node first) const
+    {
+        std::vector<Sample> tops = tops_;
+        std::ranges::stable_sort(tops, std::less{},
+                                 [](const Sample& top) { return nearestNode(top.direction); });
+        FieldPeak peak{u(first), double(first.theta), double(first.phi)};
+        for (const auto& [v, intensity] : tops) {
+            if (intensity < best_ * (1 - sameMaximum) ||
+                intensity <= peak.intensity * (1 + sameMaximum))
+                continue;
+            peak.intensity = intensity;
+            peak.theta = toDegrees(std::acos(std::clamp(v.z, -1.0, 1.0)));
+            peak.phi = std::hypot(v.x, v.y) > 0
+                           ? std::fmod(toDegrees(std::atan2(v.y, v.x)) + 360, 360)
+                           : 0;
+            break;
+        }
+        return peak;
+    }
+
+private:
+    const Intensity& intensity_;
+    double bandwidth_;
+    std::vector<Sample> tops_;
+    double best_ = 0;
+};
+
+/// How much higher than the best top found a peak may be and still go unseen by the search: far
+/// less than the directivity is shown to.
+constexpr double unseen = 1e-4;
+
+/// The search's cells halve a degree down to this fraction of it at the least.
+constexpr std::int64_t perDegree = std::int64_t{1} << 16;
+
+double radiansOf(std::int64_t units)
+{
+    return toRadians(double(units) / perDegree);
 }
+
+/// The most that sin θ reaches from θ `lo` to `hi`, in radians.
+double largestSine(double lo, double hi)
+{
+    return lo <= pi / 2 && hi >= pi / 2 ? 1 : std::max(std::sin(lo), std::sin(hi));
+}
+
+/// A direction at a multiple of 1 / perDegree of a degree in θ and in φ.
+struct Spot {
+    std::int64_t theta = 0;
+    std::int64_t phi = 0;
+
+    Vec3 direction() const { return directionAt(radiansOf(theta), radiansOf(phi)); }
+    bool onGrid() const { return theta % perDegree == 0 && phi % perDegree == 0; }
+    Node node() const { return nodeAt(int(theta / perDegree), int(phi / perDegree)); }
+
+    /// The same for every φ at a pole, and for φ a turn apart.
+    std::int64_t key() const
+    {
+        constexpr std::int64_t turn = 360 * perDegree;
+        const bool pole = theta % (180 * perDegree) == 0;
+        return theta * turn + (pole ? 0 : (phi % turn + turn) % turn);
+    }
+};
+
+/// A part of the sphere between two parallels and two meridians.
+struct Cell {
+    Spot corner;                     ///< the least θ and φ
+    std::int64_t height = perDegree; ///< along θ
+    std::int64_t width = perDegree;  ///< along φ
+
+    /// Its corners: (θ, φ), (θ, φ + width), (θ + height, φ), (θ + height, φ + width).
+    std::array<Spot, 4> corners() const
+    {
+        const auto [theta, phi] = corner;
+        return {Spot{theta, phi}, Spot{theta, phi + width}, Spot{theta + height, phi},
+                Spot{theta + height, phi + width}};
+    }
+
+    /// Its two halves, across the longer of its sides.
+    std::array<Cell, 2> halves() const
+    {
+        const auto [theta, phi] = corner;
+        const double sine = largestSine(radiansOf(theta), radiansOf(theta + height));
+        if (height >= width * sine)
+            return {Cell{{theta, phi}, height / 2, width},
+                    Cell{{theta + height / 2, phi}, height / 2, width}};
+        return {Cell{{theta, phi}, height, width / 2},
+                Cell{{theta, phi + width / 2}, height, width / 2}};
+    }
+};
+
+/// A direction on the search's sphere, and what its intensity rules out.
+struct Corner {
+    double theta = 0; ///< in radians
+    double phi = 0;
+    double sine = 0; ///< of θ
+    Vec3 direction;
+    double reach = 0; ///< the angle within which no peak can be above the level; negative if none
+    double chord = 0; ///< the distance between two unit vectors that angle apart
+};
+
+/// A part of a cell, in radians of θ and φ, with the sines of its θ.
+struct Patch {
+    double theta0, theta1, sine0, sine1, phi0, phi1;
+
+    /// No point of it lies farther than this from a corner, in radians: the path straight across
+    /// θ and φ is no shorter than the great circle, and no longer than its steps in θ and in φ at
+    /// the largest sin θ on the way.
+    double farthestFrom(const Corner& c) const
+    {
+        const double dTheta = std::max(std::abs(c.theta - theta0), std::abs(c.theta - theta1));
+        const double dPhi = std::max(std::abs(c.phi - phi0), std::abs(c.phi - phi1));
+        const bool overEquator =
+            std::min(c.theta, theta0) <= pi / 2 && std::max(c.theta, theta1) >= pi / 2;
+        const double sine = overEquator ? 1
+                                        : std::max(c.theta < theta0 ? c.sine : sine0,
+                                                   c.theta > theta1 ? c.sine : sine1);
+        return std::sqrt(dTheta * dTheta + sine * sine * dPhi * dPhi);
+    }
+
+    /// Whether some point of it may lie outside every corner's circle. Where no corner covers it
+    /// whole and its middle is inside a circle, its quarters tell, down to a limit.
+    bool uncovered(const std::array<Corner, 4>& corners, int depth = 0) const
+    {
+        for (const Corner& c : corners) {
+            if (farthestFrom(c) <= c.reach)
+                return false;
+        }
+        const double theta = (theta0 + theta1) / 2;
+        const double phi = (phi0 + phi1) / 2;
+        const double sine = std::sin(theta);
+        const Vec3 middle{sine * std::cos(phi), sine * std::sin(phi), std::cos(theta)};
+        if (depth == 3 || std::ranges::all_of(corners, [&](const Corner& c) {
+                const Vec3 d = middle - c.direction;
+                return dot(d, d) > c.chord * c.chord;
+            }))
+            return true;
+        for (const Patch& part : {Patch{theta0, theta, sine0, sine, phi0, phi},
+                                  Patch{theta0, theta, sine0, sine, phi, phi1},
+                                  Patch{theta, theta1, sine, sine1, phi0, phi},
+                                  Patch{theta, theta1, sine, sine1, phi, phi1}}) {
+            if (part.uncovered(corners, depth + 1))
+                return true;
+        }
+        return false;
+    }
+};
+
+/// A search for a peak higher than the best top found, wherever the bandwidth allows one.
+///
+/// Were the highest peak P at an angle α from a direction, the field there would be at least
+/// P cos²(bandwidth α). So a direction whose intensity u is below a level rules out a peak above
+/// that level within acos(√(u / level)) / bandwidth of it. A cell of the sphere that the circles
+/// of its corners cover holds no such peak, and one that they do not is halved until they do. Any
+/// direction found higher than the best top is climbed from, which raises the level, and so is one
+/// nearly as high away from the tops found, which may lie on an equal peak. The level lies a little
+/// above the best, so that a direction near the top rules out a small circle too, and the halving
+/// ends.
+class Search {
+public:
+    Search(const Grid& u, const Intensity& intensity, double bandwidth, Tops& tops)
+        : u_(u), intensity_(intensity), bandwidth_(bandwidth), tops_(tops)
+    {
+    }
+
+    /// Each cell of a degree, the highest first, so that a higher top raises the level early.
+    void overTheSphere()
+    {
+        std::vector<std::pair<double, Cell>> open;
+        for (int theta = 0; theta < 180; ++theta) {
+            // Below this, each corner's circle covers the quarter of the cell nearest to it.
+            const double half = toRadians(0.5);
+            const double quarter =
+                bandwidth_ *
+                std::hypot(half, largestSine(toRadians(theta), toRadians(theta + 1)) * half);
+            const double low = quarter < pi / 2 ? std::pow(std::cos(quarter), 2) : 0;
+            for (int phi = 0; phi < columns; ++phi) {
+                const Cell cell{{theta * perDegree, phi * perDegree}};
+                double highest = 0;
+                for (const Spot s : cell.corners())
+                    highest = std::max(highest, u_(s.node()));
+                if (highest > level() * low && mayHide(cell))
+                    open.emplace_back(highest, cell);
+            }
+        }
+        std::ranges::stable_sort(open, std::greater{}, &std::pair<double, Cell>::first);
+        for (const Cell& cell : open | std::views::values)
+            refine(cell);
+    }
+
+    /// For a field that is the same all round an axis: a half circle from it to its opposite, in
+    /// arcs of a degree, each halved until the intensities at its ends rule out a higher peak.
+    void roundAnAxis(Vec3 axis)
+    {
+        const HalfCircle circle(axis);
+        double previous = sample(axis);
+        for (int degree = 1; degree <= 180; ++degree) {
+            const double next = sample(circle.at(toRadians(degree)));
+            refine(circle, {toRadians(degree - 1), previous}, {toRadians(degree), next});
+            previous = next;
+        }
+    }
+
+private:
+    double level() const { return tops_.best() * (1 + unseen); }
+
+    /// Within what angle an intensity rules out a peak above the level; none if it is above.
+    double reach(double intensity) const
+    {
+        return intensity < level()
+                   ? std::acos(std::sqrt(std::max(intensity, 0.0) / level())) / bandwidth_
+                   : -1;
+    }
+
+    /// The intensity in a direction off the grid. One that may be as high as the best starts a
+    /// climb, unless a top that is no lower lies near it.
+    double sample(Vec3 v)
+    {
+        const double intensity = intensity_(v);
+        tops_.climbIfAsHigh({v, intensity}, 1 / bandwidth_, unseen);
+        return intensity;
+    }
+
+    /// A corner's direction and intensity, each found once.
+    const std::pair<Vec3, double>& known(Spot s)
+    {
+        const auto [at, added] = known_.try_emplace(s.key());
+        if (added) {
+            const Vec3 v = s.direction();
+            at->second = {v, s.onGrid() ? u_(s.node()) : sample(v)};
+        }
+        return at->second;
+    }
+
+    /// Whether a cell may hold a peak above the level, for all that its corners tell.
+    bool mayHide(const Cell& cell)
+    {
+        const std::array<Spot, 4> spots = cell.corners();
+        std::array<Corner, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            const auto& [direction, intensity] = known(spots[i]);
+            const double theta = radiansOf(spots[i].theta);
+            const double angle = reach(intensity);
+            corners[i] = {theta,           radiansOf(spots[i].phi),
+                          std::sin(theta), direction,
+                          angle,           angle > 0 ? 2 * std::sin(angle / 2) : 0};
+        }
+        const Corner& low = corners[0];
+        const Corner& high = corners[3];
+        return Patch{low.theta, high.theta, low.sine, high.sine, low.phi, high.phi}.uncovered(
+            corners);
+    }
+
+    void refine(const Cell& cell)
+    {
+        if (cell.height == 1 || cell.width == 1 || !mayHide(cell))
+            return;
+        for (const Cell& half : cell.halves())
+            refine(half);
+    }
+
+    /// A half circle from an axis to its opposite.
+    struct HalfCircle {
+        explicit HalfCircle(Vec3 axis)
+            : axis(axis),
+              across(unit(cross(axis, std::abs(axis.z) < 0.9 ? Vec3{0, 0, 1} : Vec3{1, 0, 0})))
+        {
+        }
+
+        Vec3 at(double angle) const { return axis * std::cos(angle) + across * std::sin(angle); }
+
+        Vec3 axis;
+        Vec3 across;
+    };
+
+    /// An angle from the axis, and the intensity there.
+    struct Point {
+        double angle = 0;
+        double intensity = 0;
+    };
+
+    void refine(const HalfCircle& circle, Point from, Point to)
+    {
+        const double length = to.angle - from.angle;
+        if (reach(from.intensity) + reach(to.intensity) >= length || length < radiansOf(1))
+            return;
+        const double angle = (from.angle + to.angle) / 2;
+        const Point middle{angle, sample(circle.at(angle))};
+        refine(circle, from, middle);
+        refine(circle, middle, to);
+    }
+
+    const Grid& u_;
+    const Intensity& intensity_;
+    double bandwidth_;
+    Tops& tops_;
+    std::unordered_map<std::int64_t, std::pair<Vec3, double>> known_;
+};
 
 } // namespace
 
 FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
-                   const Intensity& intensity, double bandwidth)
+                   const Intensity& intensity, double bandwidth, std::optional<Vec3> axis)
 {
     const Grid u(grid);
     Node first{};
@@ -355,24 +671,24 @@ FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
     });
 
     // The highest grid maximum is climbed first, and then every other whose hill may hide more.
-    std::vector<Climbed> climbed{
-        {first, climb(intensity, topOfHill(u, first, intensity), bandwidth, 0)}};
-    double best = climbed.front().top.intensity;
-    for (const Node n : maximaThatMayHide(u, best, bandwidth)) {
-        if (n == first)
-            continue;
-        climbed.push_back({n, climb(intensity, topOfHill(u, n, intensity), bandwidth, best)});
-        best = std::max(best, climbed.back().top.intensity);
+    Tops tops(intensity, bandwidth);
+    tops.climbFrom(topOfHill(u, first, intensity));
+    for (const Node n : maximaThatMayHide(u, tops.best(), bandwidth)) {
+        if (n != first)
+            tops.climbFrom(topOfHill(u, n, intensity));
     }
 
     // A direction sampled between the whole degrees that is higher still starts a climb too.
-    for (const Sample& s : sampled) {
-        if (s.intensity <= best * (1 + sameMaximum))
-            continue;
-        climbed.push_back({nearestNode(s.direction), climb(intensity, s, bandwidth, best)});
-        best = climbed.back().top.intensity;
-    }
-    return firstOfTheHighest(u, first, std::move(climbed));
+    for (const Sample& s : sampled)
+        tops.climbIfHigher(s);
+
+    // Anywhere else that a higher peak could be, where the whole degrees bound it at all.
+    Search search(u, intensity, bandwidth, tops);
+    if (axis)
+        search.roundAnAxis(*axis);
+    else if (bandwidth * toRadians(std::sqrt(0.5)) < pi / 2)
+        search.overTheSphere();
+    return tops.first(u, first);
 }
 
 } // namespace lumeno

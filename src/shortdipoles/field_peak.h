@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,14 @@ struct FieldPeak {
 ///
 /// `bandwidth` is how fast the field can turn with direction: the most radians of phase that it
 /// gains per radian, along any great circle. A lobe then falls away from its peak no faster than a
-/// cosine of that rate, so a grid direction near the peak bounds how high it can be, and every grid
-/// maximum whose bound reaches the best peak found is climbed, as is every sample above it. Of
-/// equal peaks, the first in the grid's order wins: the poles, then the rows from the top.
+/// cosine of that rate, so a direction near the peak bounds how high it can be. Every grid maximum
+/// whose bound reaches the best peak found is climbed, as is every sample above it. Then, while a
+/// grid direction bounds the peak at all, the sphere is searched in cells that are halved until the
+/// intensities at their corners rule out a peak a part in 10⁴ above the best; only half a circle
+/// from `axis` is, for a field that is the same all round it. Of equal peaks, the first in the
+/// grid's order by its nearest grid direction wins: the poles, then the rows from the top.
 FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
-                   const Intensity& intensity, double bandwidth);
+                   const Intensity& intensity, double bandwidth,
+                   std::optional<Vec3> axis = std::nullopt);
 
 } // namespace lumeno

@@ -81,7 +81,8 @@ double lookUp(const DegreeGrid& u, Vec3 direction)
 /// and is at least as high as the cuts.
 std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u,
                                                   const PerPlane<PlaneSamples>& cuts,
-                                                  const StructureField& field, double bandwidth)
+                                                  const StructureField& field,
+                                                  const DipoleStructure& structure)
 {
     double integral = 0;
     for (int theta = 1; theta < 180; ++theta) {
@@ -95,7 +96,7 @@ std::optional<StructureDirectivity> sdDirectivity(const DegreeGrid& u,
 
     const FieldPeak peak = findPeak(
         u, cutIntensities(cuts), [&](Vec3 direction) { return field.intensities(direction).first; },
-        bandwidth);
+        fieldBandwidth(structure), fieldAxis(structure));
     return StructureDirectivity{4 * pi * peak.intensity / integral, peak.theta, peak.phi};
 }
 
@@ -129,6 +130,21 @@ double fieldBandwidth(const DipoleStructure& structure)
     return 2 * pi * reach / structure.wavelength + 2;
 }
 
+std::optional<Vec3> fieldAxis(const DipoleStructure& structure)
+{
+    if (structure.dipoles.empty())
+        return std::nullopt;
+    const ShortDipole& first = structure.dipoles.front();
+    const Vec3 axis = unit(first.axis);
+    const auto along = [&](Vec3 v, double scale) { return norm(cross(v, axis)) <= scale * 1e-9; };
+    for (const ShortDipole& dipole : structure.dipoles) {
+        if (!along(unit(dipole.axis), 1) ||
+            !along(dipole.centre - first.centre, structure.wavelength))
+            return std::nullopt;
+    }
+    return axis;
+}
+
 StructureResult evaluateStructure(const DipoleStructure& structure, CurrentSummer summer)
 {
     const StructureField field(structure, summer);
@@ -139,7 +155,7 @@ StructureResult evaluateStructure(const DipoleStructure& structure, CurrentSumme
         samplePlanes([&](Vec3 direction) { return std::sqrt(field.intensities(direction).first); });
 
     StructureResult result;
-    result.directivity = sdDirectivity(u, samples, field, fieldBandwidth(structure));
+    result.directivity = sdDirectivity(u, samples, field, structure);
     result.pattern3d = sampleSphere(onGrid);
     normalise(result.pattern3d, field.noise());
     result.planes.tables = tabulatePlanes(onGrid);

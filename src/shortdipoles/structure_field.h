@@ -26,6 +26,10 @@ struct StructureResult {
 /// reach from their middle, and their own pattern, whose transverse part turns twice as fast.
 double fieldBandwidth(const DipoleStructure& structure);
 
+/// The line that every dipole lies on and points along, if there is one. The field is the same
+/// all round it.
+std::optional<Vec3> fieldAxis(const DipoleStructure& structure);
+
 /// |E|² at the samples of the cuts, which the peak may not lie below.
 std::vector<Sample> cutIntensities(const PerPlane<PlaneSamples>& cuts);
 

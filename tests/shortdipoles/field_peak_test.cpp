@@ -1,24 +1,30 @@
+#include "abuse/effort.h"
 #include "shortdipoles/field_peak.h"
+#include "support/true_directivity.h"
 
 #include <gmock/gmock.h>
+
+#include <iostream>
+#include <random>
 
 namespace lumeno::test {
 namespace {
 
-/// Round hills of |E|², each falling to 90 % some 0.7° from its top.
+/// Round hills of |E|², falling to 90 % some 0.7° from their tops unless they are sharper.
 struct Hill {
     double height;
     double theta; ///< of its top, in degrees
     double phi;
+    double sharpness = 1411;
 };
 
 Intensity hills(const std::vector<Hill>& tops)
 {
     return [=](Vec3 v) {
         double sum = 0;
-        for (const auto& [height, theta, phi] : tops) {
+        for (const auto& [height, theta, phi, sharpness] : tops) {
             const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
-            sum += height * std::exp(1411 * (dot(v, top) - 1));
+            sum += height * std::exp(sharpness * (dot(v, top) - 1));
         }
         return sum;
     };
@@ -59,6 +65,92 @@ TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
         EXPECT_GE(peak.phi, 0);
         EXPECT_LT(peak.phi, 360);
     }
+}
+
+TEST(FieldPeak, FindsATopThatMakesNoGridMaximumOfItsOwn)
+{
+    // A higher top between the degrees, some 2° from a lower one on whole degrees. Each grid
+    // direction near it rises towards the lower, the only grid maximum on either hill, and a climb
+    // from there stays on its own. The hills fall no faster than a bandwidth of 89 lets them.
+    const std::vector<Hill> cases[] = {
+        {{1, 50.5, 30.5, 8000}, {0.8, 52, 32, 6000}},
+        {{1, 120.5, 359.5, 8000}, {0.9, 122, 1, 6000}},
+        {{1, 130.5, 80.5, 8000}, {0.85, 129, 82, 6000}},
+    };
+    for (const auto& tops : cases) {
+        const Intensity field = hills(tops);
+        const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, 89);
+        const Pattern magnitude = [&](Vec3 v) { return std::sqrt(field(v)); };
+        const auto [top, at] =
+            hillTop(magnitude, directionAt(toRadians(tops[0].theta), toRadians(tops[0].phi)), 0.5);
+        const auto [theta, phi] = anglesOf(at);
+        EXPECT_NEAR(peak.intensity / (top * top), 1, 1e-7) << tops[0].theta;
+        EXPECT_NEAR(peak.theta, theta, 1e-3);
+        EXPECT_NEAR(peak.phi, phi, 1e-3);
+    }
+}
+
+/// Whether every whole-degree direction within 2° of a top that is as high as all round it lies
+/// nearer to another.
+bool noGridMaximumNear(const DegreeGrid& grid, Vec3 top, Vec3 other)
+{
+    const auto [theta, phi] = anglesOf(top);
+    const auto at = [&](int t, int p) { return grid[t][(p + 360) % 360]; };
+    for (int t = int(theta) - 2; t <= int(theta) + 3; ++t) {
+        for (int p = int(phi) - 3; p <= int(phi) + 4; ++p) {
+            bool highest = true;
+            for (int dt = -1; dt <= 1; ++dt) {
+                for (int dp = -1; dp <= 1; ++dp)
+                    highest = highest && at(t + dt, p + dp) <= at(t, p);
+            }
+            const Vec3 node = directionAt(toRadians(t), toRadians(p));
+            if (highest && dot(node, top) > dot(node, other))
+                return false;
+        }
+    }
+    return true;
+}
+
+// LUMENO_HILLS sets how many pairs of hills are tried, and LUMENO_SEED which.
+TEST(FieldPeak, FindsAHiddenTopWhereverTheGridHasIt)
+{
+    // A hill with its top between the degrees beside a lower one on whole degrees 1.5° to 3° away,
+    // kept where no grid maximum lies nearer to the higher top than to the other.
+    std::mt19937 random(setting("LUMENO_SEED", 1));
+    const auto uniform = [&](double lo, double hi) {
+        return lo + (hi - lo) * (random() / 4294967296.0);
+    };
+    int shown = 0;
+    for (int hidden = setting("LUMENO_HILLS", 20); hidden > 0;) {
+        const double theta = std::floor(uniform(3, 176)) + 0.5;
+        const double phi = std::floor(uniform(0, 360)) + 0.5;
+        const double apart = uniform(1.5, 3);
+        const double turn = uniform(0, 2 * pi);
+        const double across = apart * std::sin(turn) / std::sin(toRadians(theta));
+        const std::vector<Hill> tops{{1, theta, phi, uniform(5000, 8000)},
+                                     {uniform(0.7, 0.95),
+                                      std::round(theta + apart * std::cos(turn)),
+                                      std::round(phi + across), uniform(4000, 8000)}};
+        const Intensity field = hills(tops);
+        const DegreeGrid grid = atWholeDegrees(field);
+        const Pattern magnitude = [&](Vec3 v) { return std::sqrt(field(v)); };
+        auto higher = crestTop(magnitude, directionAt(toRadians(theta), toRadians(phi)), 0.5);
+        auto lower =
+            crestTop(magnitude, directionAt(toRadians(tops[1].theta), toRadians(tops[1].phi)), 0.5);
+        if (lower.first > higher.first)
+            std::swap(higher, lower);
+        const auto [top, at] = higher;
+        if (!noGridMaximumNear(grid, at, lower.second)) {
+            ++shown;
+            continue;
+        }
+        --hidden;
+        const FieldPeak peak = findPeak(grid, {}, field, 89);
+        const Vec3 found = directionAt(toRadians(peak.theta), toRadians(peak.phi));
+        EXPECT_NEAR(peak.intensity / (top * top), 1, 1e-7) << theta << " " << phi;
+        EXPECT_LT(toDegrees(std::acos(std::min(1.0, dot(found, at)))), 1e-3) << theta << " " << phi;
+    }
+    std::cout << "Pairs whose higher top the grid shows, and so were left out: " << shown << "\n";
 }
 
 TEST(FieldPeak, IsNeverLowerThanADirectionSampledBetweenTheDegrees)

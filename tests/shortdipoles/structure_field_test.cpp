@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <iostream>
 
 namespace lumeno::test {
@@ -139,6 +140,27 @@ TEST(StructureField, ClimbsACrestToItsTopAndKeepsTheFirstOfARing)
     EXPECT_NEAR(ring.value / 8.054257, 1, 1e-4);
     EXPECT_NEAR(ring.thMax, 35.3466, 1e-3);
     EXPECT_EQ(ring.phMax, 0); // the first of equal peaks
+
+    // The same line along x, of dipoles along x, is the same all round x.
+    const StructureDirectivity cone =
+        *evaluateStructure(
+             steered(lineOf(8, {1, 0, 0}, 0.5), directionAt(pi / 2, toRadians(30.5)), {1, 0, 0}))
+             .directivity;
+    EXPECT_NEAR(cone.value / 8.054257, 1, 1e-4);
+    const Vec3 top = directionAt(toRadians(cone.thMax), toRadians(cone.phMax));
+    EXPECT_NEAR(toDegrees(std::acos(top.x)), 35.3466, 1e-3);
+}
+
+TEST(StructureField, FindsATopThatNoGridMaximumShows)
+{
+    // 200 dipoles at 300 MHz, up to 13.9 λ from their middle, steer two beams 2.2° apart. The
+    // higher lies between the degrees, and each grid direction near it rises towards the lower.
+    // A fine brute force puts its top at θ 50.478°, φ 30.472°, and D at 143.125.
+    std::ifstream file(TESTS_FOLDER "/shortdipoles/hidden_top_structure.txt");
+    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
+    EXPECT_NEAR(found.value / 143.125, 1, 1e-4);
+    EXPECT_NEAR(found.thMax, 50.478, 0.01);
+    EXPECT_NEAR(found.phMax, 30.472, 0.01);
 }
 
 /// The structures of the sweep, each within 14 λ of its middle.
@@ -267,6 +289,15 @@ double degreesBetween(Vec3 a, Vec3 b)
     return toDegrees(2 * std::asin(std::min(1.0, norm(a - b) / 2)));
 }
 
+/// Where a direction stands in the order of equal peaks: +z, −z, then the rows of whole degrees
+/// from the top, each from φ 0.
+long rankOf(Vec3 v)
+{
+    const auto [theta, phi] = anglesOf(v);
+    const long row = std::lround(theta);
+    return row == 0 ? 0 : row == 180 ? 1 : 2 + (row - 1) * 360 + std::lround(phi) % 360;
+}
+
 using Kind = std::pair<const char*, DipoleStructure (RandomStructures::*)()>;
 
 struct BruteForce : testing::TestWithParam<Kind> {};
@@ -286,17 +317,24 @@ TEST_P(BruteForce, DirectivityAgreesWithinItsLimits)
         const TrueDirectivity expected = trueDirectivity(field, step);
         const StructureDirectivity found = *evaluateStructure(structure).directivity;
 
-        // Within 0.1° of a top as shown; on a ring at φ 0, the first of the equal ones. A top that
+        // Within 0.1° of a top as shown, and of equal tops, such as a line's two mirror images,
+        // the first from +z, then −z, then row by row, each from φ 0; on a ring at φ 0. A top that
         // the brute force reaches from the direction found counts too, if it is as high.
         std::vector<Vec3> tops = expected.tops;
         const Vec3 peak = directionAt(toRadians(found.thMax), toRadians(found.phMax));
         if (const auto [top, at] = crestTop(field, peak, step); top > expected.field * (1 - 1e-7))
             tops.push_back(at);
-        double angle = 180;
+        double highest = 0;
+        for (const Vec3 top : tops)
+            highest = std::max(highest, field(top));
+        std::pair first{std::numeric_limits<long>::max(), 180.0}; // rank, and angle from the shown
         for (const Vec3 top : tops) {
             const Vec3 near = ring ? directionAt(std::acos(top.z), 0) : top;
-            angle = std::min(angle, degreesBetween(shown(found), near));
+            if (field(top) > highest * (1 - 1e-8))
+                first =
+                    std::min(first, std::pair{rankOf(near), degreesBetween(shown(found), near)});
         }
+        const double angle = first.second;
         EXPECT_LT(angle, 0.1) << i;
         EXPECT_TRUE(!ring || found.phMax == 0) << i;
         EXPECT_NEAR(field(peak) / expected.field, 1, 1e-6) << i;

@@ -49,7 +49,8 @@ inline StructureResult evaluateDirectly(const DipoleStructure& structure)
         }
     }
     const FieldPeak peak = findPeak(
-        u, cuts, [&](Vec3 v) { return std::pow(pattern(v), 2); }, fieldBandwidth(structure));
+        u, cuts, [&](Vec3 v) { return std::pow(pattern(v), 2); }, fieldBandwidth(structure),
+        fieldAxis(structure));
     result.directivity = {4 * pi * peak.intensity / integral, peak.theta, peak.phi};
     return result;
 }
