@@ -273,6 +273,30 @@ public:
         return structure;
     }
 
+    /// A disk of dipoles in the xy plane, up to 12 λ across its radius, steered 2° to 10° from z,
+    /// and with a null on the axis but for one in four: its currents turn once, twice or thrice
+    /// round it, or change sign across it.
+    DipoleStructure nearZ()
+    {
+        const double radius = uniform(3, 12);
+        const Vec3 beam = directionAt(toRadians(uniform(2, 10)), uniform(0, 2 * pi));
+        const int turns = int(random_() % 5) - 1; // -1 for the sign
+        const Vec3 axis = squareTo({0, 0, 1});
+        DipoleStructure structure{.dipoles = {}, .wavelength = 1};
+        for (double x = -radius; x <= radius; x += 0.8) {
+            for (double y = -radius; y <= radius; y += 0.8) {
+                if (x * x + y * y > radius * radius)
+                    continue;
+                const Vec3 centre{x, y, 0};
+                const double round =
+                    turns < 0 ? (x < 0 ? 180 : 0) : turns * toDegrees(std::atan2(y, x));
+                structure.dipoles.push_back(
+                    {0.01, 1, std::remainder(round - 360 * dot(centre, beam), 360), centre, axis});
+            }
+        }
+        return structure;
+    }
+
 private:
     std::mt19937 random_;
 };
@@ -310,6 +334,7 @@ TEST_P(BruteForce, DirectivityAgreesWithinItsLimits)
     RandomStructures random(setting("LUMENO_SEED", 1));
     double worst = 0;
     double worstAngle = 0;
+    int within = 0;
     for (int i = setting("LUMENO_STRUCTURES", 2); i > 0; --i) {
         const DipoleStructure structure = (random.*make)();
         const Pattern field = fieldOf(structure.dipoles, structure.wavelength);
@@ -340,18 +365,20 @@ TEST_P(BruteForce, DirectivityAgreesWithinItsLimits)
         EXPECT_NEAR(field(peak) / expected.field, 1, 1e-6) << i;
 
         // The sum at whole degrees of θ misses part of a beam along z: 1.27 % for each 1,000 of D.
+        // A beam near z reads right while D stays below 60 within 3° of z.
         const double error = found.value / expected.value - 1;
-        if (expected.alongZ < 60) {
+        if (expected.alongZ < 60 && expected.nearZ < 60) {
             EXPECT_LT(std::abs(error), 1e-3) << i;
+            ++within;
             worst = std::max(worst, std::abs(error));
             worstAngle = std::max(worstAngle, angle);
-        } else {
+        } else if (expected.alongZ >= 60) {
             EXPECT_LT(error, 1.5e-5 * expected.alongZ) << i;
             EXPECT_GT(error, 0.8e-5 * expected.alongZ) << i;
         }
     }
-    std::cout << "Within the limits, the worst " << kind << ": D " << 100 * worst
-              << " %, direction " << worstAngle << "°\n";
+    std::cout << "Within the limits, " << within << " of them, the worst " << kind << ": D "
+              << 100 * worst << " %, direction " << worstAngle << "°\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, BruteForce,
@@ -361,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Structures, BruteForce,
                                          Kind{"fan", &RandomStructures::fan},
                                          Kind{"ring", &RandomStructures::ring},
                                          Kind{"circle", &RandomStructures::circle},
-                                         Kind{"twoBeams", &RandomStructures::twoBeams}),
+                                         Kind{"twoBeams", &RandomStructures::twoBeams},
+                                         Kind{"nearZ", &RandomStructures::nearZ}),
                          [](const auto& info) { return std::string(info.param.first); });
 
 TEST(StructureField, RoundingNoiseIsNotAPattern)

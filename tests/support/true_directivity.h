@@ -15,6 +15,7 @@ struct TrueDirectivity {
     double field = 0;       ///< |E| at the peak
     std::vector<Vec3> tops; ///< where the highest hills reach it, or within a part in 10⁷ of it
     double alongZ = 0;      ///< the directivity towards +z and towards −z, added
+    double nearZ = 0;       ///< the largest directivity within 3° of +z or of −z
 };
 
 /// The top of a hill, zoomed into again and again, so that a narrow crest is followed to its end.
@@ -73,6 +74,12 @@ inline TrueDirectivity trueDirectivity(const Pattern& field, double step)
     result.value = 4 * pi * result.field * result.field / integral;
     result.alongZ =
         4 * pi * (std::pow(field({0, 0, 1}), 2) + std::pow(field({0, 0, -1}), 2)) / integral;
+    for (int i = 0; i < rows; ++i) {
+        if (const double theta = (i + 0.5) * step; theta <= 3 || theta >= 177) {
+            for (int j = 0; j < columns; ++j)
+                result.nearZ = std::max(result.nearZ, 4 * pi * grid[i * columns + j] / integral);
+        }
+    }
     return result;
 }
 
