@@ -325,11 +325,21 @@ Node nearestNode(Vec3 v)
 class Tops {
 public:
     Tops(const Intensity& intensity, double bandwidth)
-        : intensity_(intensity), bandwidth_(bandwidth)
+        : intensity_([this, &intensity](Vec3 v) {
+              ++evaluations_;
+              return intensity(v);
+          }),
+          bandwidth_(bandwidth)
     {
     }
 
     double best() const { return best_; }
+
+    /// The intensity in a direction, counted.
+    double operator()(Vec3 v) const { return intensity_(v); }
+
+    /// How many directions the intensity was found in, climbs and all.
+    int evaluations() const { return evaluations_; }
 
     /// Climbs as far as the hill goes, or until it cannot reach the best.
     void climbFrom(Sample start)
@@ -381,7 +391,8 @@ public:
     }
 
 private:
-    const Intensity& intensity_;
+    int evaluations_ = 0;
+    Intensity intensity_;
     double bandwidth_;
     std::vector<Sample> tops_;
     double best_ = 0;
@@ -390,6 +401,11 @@ private:
 /// How much higher than the best top found a peak may be and still go unseen by the search: far
 /// less than the directivity is shown to.
 constexpr double unseen = 1e-4;
+
+/// The most directions that the search finds the intensity in, its climbs included: as many as the
+/// whole degrees hold. A field with long crests at nearly one height, such as that of dipoles on a
+/// ring, could need far more.
+constexpr int mostEvaluations = 181 * columns;
 
 /// The search's cells halve a degree down to this fraction of it at the least.
 constexpr std::int64_t perDegree = std::int64_t{1} << 16;
@@ -519,8 +535,8 @@ struct Patch {
 /// ends.
 class Search {
 public:
-    Search(const Grid& u, const Intensity& intensity, double bandwidth, Tops& tops)
-        : u_(u), intensity_(intensity), bandwidth_(bandwidth), tops_(tops)
+    Search(const Grid& u, double bandwidth, Tops& tops)
+        : u_(u), bandwidth_(bandwidth), tops_(tops), last_(tops.evaluations() + mostEvaluations)
     {
     }
 
@@ -573,11 +589,13 @@ private:
                    : -1;
     }
 
+    bool isSpent() const { return tops_.evaluations() >= last_; }
+
     /// The intensity in a direction off the grid. One that may be as high as the best starts a
     /// climb, unless a top that is no lower lies near it.
     double sample(Vec3 v)
     {
-        const double intensity = intensity_(v);
+        const double intensity = tops_(v);
         tops_.climbIfAsHigh({v, intensity}, 1 / bandwidth_, unseen);
         return intensity;
     }
@@ -614,7 +632,7 @@ private:
 
     void refine(const Cell& cell)
     {
-        if (cell.height == 1 || cell.width == 1 || !mayHide(cell))
+        if (cell.height == 1 || cell.width == 1 || isSpent() || !mayHide(cell))
             return;
         for (const Cell& half : cell.halves())
             refine(half);
@@ -643,7 +661,8 @@ private:
     void refine(const HalfCircle& circle, Point from, Point to)
     {
         const double length = to.angle - from.angle;
-        if (reach(from.intensity) + reach(to.intensity) >= length || length < radiansOf(1))
+        if (reach(from.intensity) + reach(to.intensity) >= length || length < radiansOf(1) ||
+            isSpent())
             return;
         const double angle = (from.angle + to.angle) / 2;
         const Point middle{angle, sample(circle.at(angle))};
@@ -652,9 +671,9 @@ private:
     }
 
     const Grid& u_;
-    const Intensity& intensity_;
     double bandwidth_;
     Tops& tops_;
+    int last_; ///< evaluations, after which the search gives up
     std::unordered_map<std::int64_t, std::pair<Vec3, double>> known_;
 };
 
@@ -683,7 +702,7 @@ FieldPeak findPeak(const DegreeGrid& grid, std::span<const Sample> sampled,
         tops.climbIfHigher(s);
 
     // Anywhere else that a higher peak could be, where the whole degrees bound it at all.
-    Search search(u, intensity, bandwidth, tops);
+    Search search(u, bandwidth, tops);
     if (axis)
         search.roundAnAxis(*axis);
     else if (bandwidth * toRadians(std::sqrt(0.5)) < pi / 2)

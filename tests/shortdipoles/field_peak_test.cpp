@@ -153,6 +153,26 @@ TEST(FieldPeak, FindsAHiddenTopWhereverTheGridHasIt)
     std::cout << "Pairs whose higher top the grid shows, and so were left out: " << shown << "\n";
 }
 
+TEST(FieldPeak, GivesUpOnACrestThatRunsRoundAtNearlyOneHeight)
+{
+    // A ring about z at θ 50.3°, higher by a part in 10⁸ towards φ 100°, as the field of many
+    // dipoles on a circle is. Every cell along it could hold a peak a part in 10⁴ higher, for all
+    // that its corners tell, so the search stops after as many directions as the grid holds.
+    int evaluations = 0;
+    const Intensity ring = [&](Vec3 v) {
+        ++evaluations;
+        const double theta = std::acos(v.z);
+        return std::exp(-2000 * std::pow(theta - toRadians(50.3), 2)) *
+               (1 + 1e-8 * std::cos(std::atan2(v.y, v.x) - toRadians(100)));
+    };
+    const DegreeGrid grid = atWholeDegrees(ring);
+    evaluations = 0;
+    const FieldPeak peak = findPeak(grid, {}, ring, 89);
+    EXPECT_LT(evaluations, 2 * 181 * 360);
+    EXPECT_NEAR(peak.intensity, 1, 1e-7);
+    EXPECT_NEAR(peak.theta, 50.3, 1e-3);
+}
+
 TEST(FieldPeak, IsNeverLowerThanADirectionSampledBetweenTheDegrees)
 {
     // A needle far narrower than the bandwidth allows, which the whole degrees do not see, and a
