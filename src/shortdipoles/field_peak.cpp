@@ -556,7 +556,7 @@ public:
                 double highest = 0;
                 for (const Spot s : cell.corners())
                     highest = std::max(highest, u_(s.node()));
-                if (highest > level() * low && mayHide(cell))
+                if (highest > level() * low) // else its corners cover it; refine() tells the rest
                     open.emplace_back(highest, cell);
             }
         }
