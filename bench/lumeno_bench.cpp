@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include <iomanip>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -47,12 +48,13 @@ void showGraphics(benchmark::State& state, const char* sources, const char* spac
     }
 }
 
-/// The whole of "Evaluate E", from the click to the painted window.
-void evaluateE(benchmark::State& state)
+/// The whole of "Evaluate E" at 300 MHz, from the click to the painted window, with the file
+/// written to six decimals.
+void evaluateE(benchmark::State& state, const DipoleStructure& structure)
 {
     std::ostringstream file;
-    file << state.range() << '\n';
-    for (int place = 1; const ShortDipole& d : scatteredDipoles(int(state.range()), 10).dipoles) {
+    file << std::fixed << std::setprecision(6) << structure.dipoles.size() << '\n';
+    for (int place = 1; const ShortDipole& d : structure.dipoles) {
         for (const double number : {double(place++), d.length, d.current, d.phase, d.centre.x,
                                     d.centre.y, d.centre.z, d.axis.x, d.axis.y, d.axis.z})
             file << number << '\n';
@@ -72,6 +74,48 @@ void evaluateE(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+
+/// So many scattered dipoles in a cube 10 m across.
+void evaluateScattered(benchmark::State& state)
+{
+    evaluateE(state, scatteredDipoles(int(state.range()), 10));
+}
+
+/// 1,000 scattered dipoles moved apart until the farthest lies so many tenths of a wavelength
+/// from their middle, which sets how narrow a lobe can be and so how the peak is searched for.
+void evaluateScatteredFar(benchmark::State& state)
+{
+    DipoleStructure structure = scatteredDipoles(1000, 10, unsigned(state.range(1)));
+    structure.wavelength = 1;
+    const double reach = (fieldBandwidth(structure) - 2) / (2 * pi); // about their middle
+    for (ShortDipole& d : structure.dipoles)
+        d.centre = d.centre * (state.range(0) / 10.0 / reach);
+    evaluateE(state, structure);
+}
+
+/// So many dipoles along z, in phase, on a circle in the xy plane of so many tenths of a
+/// wavelength: a beam that runs round at nearly one height.
+void evaluateRing(benchmark::State& state)
+{
+    DipoleStructure ring{.dipoles = {}, .wavelength = 1};
+    const int count = int(state.range(0));
+    for (int n = 0; n < count; ++n) {
+        const double angle = 2 * pi * n / count;
+        const Vec3 centre = Vec3{std::cos(angle), std::sin(angle), 0} * (state.range(1) / 10.0);
+        ring.dipoles.push_back({0.01, 1, 0, centre, {0, 0, 1}});
+    }
+    evaluateE(state, ring);
+}
+
+/// So many dipoles half a wavelength apart along a line in no main direction, and along it.
+void evaluateLine(benchmark::State& state)
+{
+    DipoleStructure line{.dipoles = {}, .wavelength = 1};
+    const Vec3 axis = unit(Vec3{0.37, -0.58, 0.72});
+    for (int n = 0; n < state.range(); ++n)
+        line.dipoles.push_back({0.01, 1, std::remainder(-97.0 * n, 360), axis * (n / 2.0), axis});
+    evaluateE(state, line);
 }
 
 /// The same results with one shortDipoleField() call for each dipole and direction.
@@ -106,7 +150,12 @@ BENCHMARK_CAPTURE(showGraphics, 30_sources_3_apart, "30", "3.0");
 BENCHMARK_CAPTURE(showGraphics, 9_sources_10_apart, "9", "10.0");
 BENCHMARK_CAPTURE(showGraphics, 2_sources_10_apart, "2", "10.0");
 BENCHMARK_CAPTURE(showGraphics, 30_sources_10_apart, "30", "10.0");
-BENCHMARK(evaluateE)->Arg(1000)->Arg(8000)->Arg(32767);
+BENCHMARK(evaluateScattered)->Arg(1000)->Arg(8000)->Arg(32767);
+BENCHMARK(evaluateScatteredFar)
+    ->ArgsProduct({{100, 140, 170, 195, 199, 200, 250}, {1, 2, 3}})
+    ->ArgNames({"tenths", "seed"});
+BENCHMARK(evaluateRing)->Args({1000, 199})->Args({32767, 199})->ArgNames({"dipoles", "tenths"});
+BENCHMARK(evaluateLine)->Arg(57)->Arg(100);
 BENCHMARK(evaluateInDirectForm)->Arg(1000);
 BENCHMARK_CAPTURE(viewerFrame, moving, 1);
 BENCHMARK_CAPTURE(viewerFrame, smoothed_at_rest, 2);
