@@ -8,6 +8,12 @@ namespace {
 /// A field this small beside the sum of its dipoles' own is only what rounding left of it.
 constexpr double cancelled = 1e-12;
 
+/// Dipoles that lie this close to a line, in wavelengths, and point along it this closely, in
+/// radians, are taken to be on it and along it, as a line written in metres to six decimals is up
+/// to 3 GHz. Each dipole's part of the field then differs from its part on the line by less than
+/// 10⁻⁴ of itself: 2π·10⁻⁵ in phase, 10⁻⁵ in direction.
+constexpr double straight = 1e-5;
+
 class StructureField {
 public:
     StructureField(const DipoleStructure& structure, CurrentSummer summer)
@@ -134,12 +140,20 @@ std::optional<Vec3> fieldAxis(const DipoleStructure& structure)
 {
     if (structure.dipoles.empty())
         return std::nullopt;
-    const ShortDipole& first = structure.dipoles.front();
-    const Vec3 axis = unit(first.axis);
-    const auto along = [&](Vec3 v, double scale) { return norm(cross(v, axis)) <= scale * 1e-9; };
+    // The line runs from the first centre to the farthest, unless they all stand at one point.
+    const Vec3 first = structure.dipoles.front().centre / structure.wavelength;
+    Vec3 farthest = first;
     for (const ShortDipole& dipole : structure.dipoles) {
-        if (!along(unit(dipole.axis), 1) ||
-            !along(dipole.centre - first.centre, structure.wavelength))
+        if (const Vec3 c = dipole.centre / structure.wavelength;
+            norm(c - first) > norm(farthest - first))
+            farthest = c;
+    }
+    const Vec3 axis = norm(farthest - first) > straight ? unit(farthest - first)
+                                                        : unit(structure.dipoles.front().axis);
+    const auto across = [&](Vec3 v) { return norm(cross(v, axis)); };
+    for (const ShortDipole& dipole : structure.dipoles) {
+        if (across(unit(dipole.axis)) > straight ||
+            across(dipole.centre / structure.wavelength - first) > straight)
             return std::nullopt;
     }
     return axis;

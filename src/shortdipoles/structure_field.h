@@ -26,8 +26,8 @@ struct StructureResult {
 /// reach from their middle, and their own pattern, whose transverse part turns twice as fast.
 double fieldBandwidth(const DipoleStructure& structure);
 
-/// The line that every dipole lies on and points along, if there is one. The field is the same
-/// all round it.
+/// The line that every dipole lies on and points along, if there is one, to within 10⁻⁵ of a
+/// wavelength and of a radian. The field is then the same all round it, or nearly.
 std::optional<Vec3> fieldAxis(const DipoleStructure& structure);
 
 /// |E|² at the samples of the cuts, which the peak may not lie below.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 
 namespace lumeno::test {
@@ -117,6 +118,70 @@ std::vector<Vec3> lineOf(int count, Vec3 line, double spacing)
     for (int k = 0; k < count; ++k)
         centres.push_back(line * (k * spacing));
     return centres;
+}
+
+/// A structure as a file holds it, written to six decimals.
+DipoleStructure writtenToSixDecimals(const DipoleStructure& structure)
+{
+    std::stringstream file;
+    file << std::fixed << std::setprecision(6) << structure.dipoles.size() << '\n';
+    for (int place = 1; const ShortDipole& d : structure.dipoles) {
+        file << place++ << ", " << d.length << ", " << d.current << ", " << d.phase;
+        for (const Vec3 v : {d.centre, d.axis})
+            file << ", " << v.x << ", " << v.y << ", " << v.z;
+        file << '\n';
+    }
+    return readStructure(file, structure.wavelength);
+}
+
+TEST(StructureField, TakesALineWrittenToSixDecimalsAsOneLine)
+{
+    // Dipoles along a line in no main direction, half a wavelength apart and phased for a cone,
+    // as a file gives them. Along the line, the intensity is sin²t |Σ exp(i(πk cos t + αk))|² at
+    // t from it, and 2 U / ∫ U sin t dt is D, here summed in 200,000 steps.
+    const Vec3 line = unit(Vec3{0.37, -0.58, 0.72});
+    const std::tuple<int, double, double> cases[] = {
+        {29, 1, 73.3}, {57, 1, 121.7}, {80, 1, 40.2}, {36, 0.2, 101.9}};
+    for (const auto& [count, wavelength, cone] : cases) {
+        DipoleStructure exact{.dipoles = {}, .wavelength = wavelength};
+        std::vector<double> phases;
+        for (int k = 0; k < count; ++k) {
+            phases.push_back(std::remainder(-180 * k * std::cos(toRadians(cone)), 360));
+            exact.dipoles.push_back({0.001, 1, phases.back(),
+                                     line * (k * wavelength / 2) + Vec3{0.3, 1.1, -0.7}, line});
+        }
+        const auto intensity = [&](double t) {
+            std::complex<double> sum;
+            for (int k = 0; k < count; ++k)
+                sum += std::polar(1.0, pi * k * std::cos(t) + toRadians(phases[k]));
+            return std::pow(std::sin(t), 2) * std::norm(sum);
+        };
+        constexpr int steps = 200000;
+        double integral = 0;
+        double highest = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double t = (i + 0.5) * pi / steps;
+            integral += intensity(t) * std::sin(t) * pi / steps;
+            highest = std::max(highest, intensity(t));
+        }
+
+        const DipoleStructure written = writtenToSixDecimals(exact);
+        ASSERT_TRUE(fieldAxis(written)) << count;
+        const StructureDirectivity found = *evaluateStructure(written).directivity;
+        EXPECT_NEAR(found.value / (2 * highest / integral), 1, 1e-4) << count;
+        const Vec3 peak = directionAt(toRadians(found.thMax), toRadians(found.phMax));
+        EXPECT_NEAR(intensity(std::acos(dot(peak, line))) / highest, 1, 1e-4) << count;
+
+        // A dipole twice as far from the line, or turned twice as far from it, as six decimals
+        // can leave is not on it.
+        const Vec3 across = unit(cross(line, {1, 0, 0})) * 2e-5;
+        DipoleStructure moved = written;
+        moved.dipoles[count / 2].centre = moved.dipoles[count / 2].centre + across * wavelength;
+        EXPECT_FALSE(fieldAxis(moved)) << count;
+        DipoleStructure turned = written;
+        turned.dipoles[count / 2].axis = unit(line + across);
+        EXPECT_FALSE(fieldAxis(turned)) << count;
+    }
 }
 
 TEST(StructureField, ClimbsACrestToItsTopAndKeepsTheFirstOfARing)
