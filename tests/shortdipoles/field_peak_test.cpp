@@ -40,6 +40,27 @@ DegreeGrid atWholeDegrees(const Intensity& intensity)
     return grid;
 }
 
+/// Whether every whole-degree direction within 2° of a top that is as high as all round it lies
+/// nearer to another.
+bool noGridMaximumNear(const DegreeGrid& grid, Vec3 top, Vec3 other)
+{
+    const auto [theta, phi] = anglesOf(top);
+    const auto at = [&](int t, int p) { return grid[t][(p + 360) % 360]; };
+    for (int t = int(theta) - 2; t <= int(theta) + 3; ++t) {
+        for (int p = int(phi) - 3; p <= int(phi) + 4; ++p) {
+            bool highest = true;
+            for (int dt = -1; dt <= 1; ++dt) {
+                for (int dp = -1; dp <= 1; ++dp)
+                    highest = highest && at(t + dt, p + dp) <= at(t, p);
+            }
+            const Vec3 node = directionAt(toRadians(t), toRadians(p));
+            if (highest && dot(node, top) > dot(node, other))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
@@ -79,36 +100,19 @@ TEST(FieldPeak, FindsATopThatMakesNoGridMaximumOfItsOwn)
     };
     for (const auto& tops : cases) {
         const Intensity field = hills(tops);
-        const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, 89);
+        const DegreeGrid grid = atWholeDegrees(field);
+        const FieldPeak peak = findPeak(grid, {}, field, 89);
         const Pattern magnitude = [&](Vec3 v) { return std::sqrt(field(v)); };
         const auto [top, at] =
             hillTop(magnitude, directionAt(toRadians(tops[0].theta), toRadians(tops[0].phi)), 0.5);
         const auto [theta, phi] = anglesOf(at);
+        EXPECT_TRUE(noGridMaximumNear(
+            grid, at, directionAt(toRadians(tops[1].theta), toRadians(tops[1].phi))))
+            << tops[0].theta;
         EXPECT_NEAR(peak.intensity / (top * top), 1, 1e-7) << tops[0].theta;
         EXPECT_NEAR(peak.theta, theta, 1e-3);
         EXPECT_NEAR(peak.phi, phi, 1e-3);
     }
-}
-
-/// Whether every whole-degree direction within 2° of a top that is as high as all round it lies
-/// nearer to another.
-bool noGridMaximumNear(const DegreeGrid& grid, Vec3 top, Vec3 other)
-{
-    const auto [theta, phi] = anglesOf(top);
-    const auto at = [&](int t, int p) { return grid[t][(p + 360) % 360]; };
-    for (int t = int(theta) - 2; t <= int(theta) + 3; ++t) {
-        for (int p = int(phi) - 3; p <= int(phi) + 4; ++p) {
-            bool highest = true;
-            for (int dt = -1; dt <= 1; ++dt) {
-                for (int dp = -1; dp <= 1; ++dp)
-                    highest = highest && at(t + dt, p + dp) <= at(t, p);
-            }
-            const Vec3 node = directionAt(toRadians(t), toRadians(p));
-            if (highest && dot(node, top) > dot(node, other))
-                return false;
-        }
-    }
-    return true;
 }
 
 // LUMENO_HILLS sets how many pairs of hills are tried, and LUMENO_SEED which.
