@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -175,6 +176,64 @@ TEST(FieldPeak, GivesUpOnACrestThatRunsRoundAtNearlyOneHeight)
     EXPECT_LT(evaluations, 2 * 181 * 360);
     EXPECT_NEAR(peak.intensity, 1, 1e-7);
     EXPECT_NEAR(peak.theta, 50.3, 1e-3);
+}
+
+TEST(FieldPeak, FindsATopThatFallsAwayAsFastAsTheBandwidthAllows)
+{
+    // A top of 1 between the degrees that falls exactly as fast as the bandwidth lets a lobe fall,
+    // as cos²(bandwidth · angle) to nothing a quarter turn out, beside a lower, wider hill that
+    // holds the grid's maximum. No grid direction near the top is a maximum of its own, so only
+    // the search over the sphere can find it, and only where it rules out no more round a
+    // direction than the bound does. A ring `theta` from z, the same all round it, is searched
+    // along half a circle from z instead.
+    struct Case {
+        double theta, phi; ///< of the top, in degrees
+        double bandwidth;
+        Hill lower;
+        bool ring = false;
+    };
+    const Case cases[] = {
+        // Near the middle of its cell, whose highest corner lies between the bound for the cell
+        // and that for a cell half as wide: lost to a reach without its square root, to a cell
+        // left closed by the bound for a narrower one, and to a patch at the depth limit counted
+        // as covered, since only its quarters there show the gap round the top.
+        {68.48, 78.41, 104.7, {0.927, 67.7, 80.3, 6170}},
+        // Only 0.7 % above the lower hill, so that the corners' circles leave a small gap round it:
+        // lost to a reach without its square root, and to a patch at the depth limit counted as
+        // covered.
+        {115.64, 25.21, 110.1, {0.993, 114.36, 25.33, 6660}},
+        // Just above the equator, in a cell that reaches it, where a step in φ is as long as it
+        // is anywhere: lost where a cell or patch over the equator is taken to have no sine.
+        {89.52, 161.32, 122.8, {0.957, 89.9, 158.96, 7050}},
+        // A ring between the whole degrees round z, lost where an arc is halved only to a degree.
+        {29.29, 0, 102.8, {0.93, 0, 0, 1}, true},
+    };
+    for (const auto& [theta, phi, bandwidth, lower, ring] : cases) {
+        const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
+        const Intensity field = [&, beside = hills({lower})](Vec3 v) {
+            const double angle =
+                ring ? std::abs(std::acos(std::clamp(v.z, -1.0, 1.0)) - toRadians(theta))
+                     : std::acos(std::clamp(dot(v, top), -1.0, 1.0));
+            const double turn = bandwidth * angle;
+            return std::max(turn < pi / 2 ? std::pow(std::cos(turn), 2) : 0, beside(v));
+        };
+        const DegreeGrid grid = atWholeDegrees(field);
+        const Vec3 hill = directionAt(toRadians(lower.theta), toRadians(lower.phi));
+        // The grid shows nothing above the lower hill, and no maximum nearer to the top.
+        double highest = 0;
+        for (const auto& row : grid)
+            highest = std::max(highest, std::ranges::max(row));
+        EXPECT_LE(highest, lower.height) << theta;
+        EXPECT_TRUE(noGridMaximumNear(grid, top, hill)) << theta;
+
+        const FieldPeak peak = findPeak(grid, {}, field, bandwidth,
+                                        ring ? std::optional(Vec3{0, 0, 1}) : std::nullopt);
+        EXPECT_NEAR(peak.intensity, 1, 1e-9) << theta;
+        EXPECT_NEAR(peak.theta, theta, 1e-3);
+        if (!ring) {
+            EXPECT_NEAR(peak.phi, phi, 1e-3);
+        }
+    }
 }
 
 TEST(FieldPeak, IsNeverLowerThanADirectionSampledBetweenTheDegrees)
