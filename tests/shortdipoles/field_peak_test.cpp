@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -38,6 +39,27 @@ DegreeGrid atWholeDegrees(const Intensity& intensity)
             grid[theta][phi] = intensity(directionAt(toRadians(theta), toRadians(phi)));
     }
     return grid;
+}
+
+/// Whether every whole-degree direction within 2° of a top that is as high as all round it lies
+/// nearer to another.
+bool noGridMaximumNear(const DegreeGrid& grid, Vec3 top, Vec3 other)
+{
+    const auto [theta, phi] = anglesOf(top);
+    const auto at = [&](int t, int p) { return grid[t][(p + 360) % 360]; };
+    for (int t = int(theta) - 2; t <= int(theta) + 3; ++t) {
+        for (int p = int(phi) - 3; p <= int(phi) + 4; ++p) {
+            bool highest = true;
+            for (int dt = -1; dt <= 1; ++dt) {
+                for (int dp = -1; dp <= 1; ++dp)
+                    highest = highest && at(t + dt, p + dp) <= at(t, p);
+            }
+            const Vec3 node = directionAt(toRadians(t), toRadians(p));
+            if (highest && dot(node, top) > dot(node, other))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -79,36 +101,19 @@ TEST(FieldPeak, FindsATopThatMakesNoGridMaximumOfItsOwn)
     };
     for (const auto& tops : cases) {
         const Intensity field = hills(tops);
-        const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, 89);
+        const DegreeGrid grid = atWholeDegrees(field);
+        const FieldPeak peak = findPeak(grid, {}, field, 89);
         const Pattern magnitude = [&](Vec3 v) { return std::sqrt(field(v)); };
         const auto [top, at] =
             hillTop(magnitude, directionAt(toRadians(tops[0].theta), toRadians(tops[0].phi)), 0.5);
         const auto [theta, phi] = anglesOf(at);
+        EXPECT_TRUE(noGridMaximumNear(
+            grid, at, directionAt(toRadians(tops[1].theta), toRadians(tops[1].phi))))
+            << tops[0].theta;
         EXPECT_NEAR(peak.intensity / (top * top), 1, 1e-7) << tops[0].theta;
         EXPECT_NEAR(peak.theta, theta, 1e-3);
         EXPECT_NEAR(peak.phi, phi, 1e-3);
     }
-}
-
-/// Whether every whole-degree direction within 2° of a top that is as high as all round it lies
-/// nearer to another.
-bool noGridMaximumNear(const DegreeGrid& grid, Vec3 top, Vec3 other)
-{
-    const auto [theta, phi] = anglesOf(top);
-    const auto at = [&](int t, int p) { return grid[t][(p + 360) % 360]; };
-    for (int t = int(theta) - 2; t <= int(theta) + 3; ++t) {
-        for (int p = int(phi) - 3; p <= int(phi) + 4; ++p) {
-            bool highest = true;
-            for (int dt = -1; dt <= 1; ++dt) {
-                for (int dp = -1; dp <= 1; ++dp)
-                    highest = highest && at(t + dt, p + dp) <= at(t, p);
-            }
-            const Vec3 node = directionAt(toRadians(t), toRadians(p));
-            if (highest && dot(node, top) > dot(node, other))
-                return false;
-        }
-    }
-    return true;
 }
 
 // LUMENO_HILLS sets how many pairs of hills are tried, and LUMENO_SEED which.
@@ -171,6 +176,64 @@ TEST(FieldPeak, GivesUpOnACrestThatRunsRoundAtNearlyOneHeight)
     EXPECT_LT(evaluations, 2 * 181 * 360);
     EXPECT_NEAR(peak.intensity, 1, 1e-7);
     EXPECT_NEAR(peak.theta, 50.3, 1e-3);
+}
+
+TEST(FieldPeak, FindsATopThatFallsAwayAsFastAsTheBandwidthAllows)
+{
+    // A top of 1 between the degrees that falls exactly as fast as the bandwidth lets a lobe fall,
+    // as cos²(bandwidth · angle) to nothing a quarter turn out, beside a lower, wider hill that
+    // holds the grid's maximum. No grid direction near the top is a maximum of its own, so only
+    // the search over the sphere can find it, and only where it rules out no more round a
+    // direction than the bound does. A ring `theta` from z, the same all round it, is searched
+    // along half a circle from z instead.
+    struct Case {
+        double theta, phi; ///< of the top, in degrees
+        double bandwidth;
+        Hill lower;
+        bool ring = false;
+    };
+    const Case cases[] = {
+        // Near the middle of its cell, whose highest corner lies between the bound for the cell
+        // and that for a cell half as wide: lost to a reach without its square root, to a cell
+        // left closed by the bound for a narrower one, and to a patch at the depth limit counted
+        // as covered, since only its quarters there show the gap round the top.
+        {68.48, 78.41, 104.7, {0.927, 67.7, 80.3, 6170}},
+        // Only 0.7 % above the lower hill, so that the corners' circles leave a small gap round it:
+        // lost to a reach without its square root, and to a patch at the depth limit counted as
+        // covered.
+        {115.64, 25.21, 110.1, {0.993, 114.36, 25.33, 6660}},
+        // Just above the equator, in a cell that reaches it, where a step in φ is as long as it
+        // is anywhere: lost where a cell or patch over the equator is taken to have no sine.
+        {89.52, 161.32, 122.8, {0.957, 89.9, 158.96, 7050}},
+        // A ring between the whole degrees round z, lost where an arc is halved only to a degree.
+        {29.29, 0, 102.8, {0.93, 0, 0, 1}, true},
+    };
+    for (const auto& [theta, phi, bandwidth, lower, ring] : cases) {
+        const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
+        const Intensity field = [&, beside = hills({lower})](Vec3 v) {
+            const double angle =
+                ring ? std::abs(std::acos(std::clamp(v.z, -1.0, 1.0)) - toRadians(theta))
+                     : std::acos(std::clamp(dot(v, top), -1.0, 1.0));
+            const double turn = bandwidth * angle;
+            return std::max(turn < pi / 2 ? std::pow(std::cos(turn), 2) : 0, beside(v));
+        };
+        const DegreeGrid grid = atWholeDegrees(field);
+        const Vec3 hill = directionAt(toRadians(lower.theta), toRadians(lower.phi));
+        // The grid shows nothing above the lower hill, and no maximum nearer to the top.
+        double highest = 0;
+        for (const auto& row : grid)
+            highest = std::max(highest, std::ranges::max(row));
+        EXPECT_LE(highest, lower.height) << theta;
+        EXPECT_TRUE(noGridMaximumNear(grid, top, hill)) << theta;
+
+        const FieldPeak peak = findPeak(grid, {}, field, bandwidth,
+                                        ring ? std::optional(Vec3{0, 0, 1}) : std::nullopt);
+        EXPECT_NEAR(peak.intensity, 1, 1e-9) << theta;
+        EXPECT_NEAR(peak.theta, theta, 1e-3);
+        if (!ring) {
+            EXPECT_NEAR(peak.phi, phi, 1e-3);
+        }
+    }
 }
 
 TEST(FieldPeak, IsNeverLowerThanADirectionSampledBetweenTheDegrees)
