@@ -163,6 +163,18 @@ TEST(StructureField, FindsATopThatNoGridMaximumShows)
     EXPECT_NEAR(found.phMax, 30.472, 0.01);
 }
 
+TEST(StructureField, ClimbsToTheTopWhereTheStructureIsTooLargeToSearchTheSphere)
+{
+    // 8 dipoles at 300 MHz, up to 20.2 λ from their middle: the whole degrees bound no peak, and
+    // only the climbs from the grid maxima decide. A fine brute force puts the top at θ 105.745°,
+    // φ 338.756°, and Gauss-Legendre sums of 300 to 600 points in cos θ put D at 5.40285.
+    std::ifstream file(TESTS_FOLDER "/shortdipoles/far_scattered_structure.txt");
+    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
+    EXPECT_NEAR(found.value / 5.40285, 1, 1e-4);
+    EXPECT_NEAR(found.thMax, 105.745, 0.01);
+    EXPECT_NEAR(found.phMax, 338.756, 0.01);
+}
+
 /// The structures of the sweep, each within 14 λ of its middle.
 class RandomStructures {
 public:
