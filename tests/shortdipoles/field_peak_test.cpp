@@ -89,6 +89,53 @@ TEST(FieldPeak, ClimbsEveryHillThatCouldHideTheHighestTop)
     }
 }
 
+/// A hill of |E|² with a flat top, about which it falls as the fourth power of the angle.
+Intensity flatTopped(double height, double theta, double phi, double sharpness)
+{
+    const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
+    return [=](Vec3 v) { return height * std::exp(-std::pow(sharpness * (1 - dot(v, top)), 2)); };
+}
+
+/// A crest of |E|² along a circle of that radius in degrees, as narrow as the bandwidth allows,
+/// rising slowly along it to its top of 1 at (θ, φ), where it runs at 45° to θ and to φ.
+Intensity tiltedCrest(double theta, double phi, double radius, double bandwidth, double rise)
+{
+    const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
+    const Vec3 alongPhi = unit(cross({0, 0, 1}, top));
+    const Vec3 alongTheta = cross(alongPhi, top);
+    const double rim = std::cos(toRadians(radius));
+    const Vec3 axis = top * rim + unit(alongPhi + alongTheta) * std::sin(toRadians(radius));
+    const double across = bandwidth / std::sin(toRadians(radius));
+    return [=](Vec3 v) {
+        return std::exp(-std::pow(across * (dot(v, axis) - rim), 2) + rise * (dot(v, top) - 1));
+    };
+}
+
+TEST(FieldPeak, ClimbsAloneToTheTopWhereTheBandwidthLeavesNoSearchOfTheSphere)
+{
+    // From a bandwidth of 127.3 a grid direction bounds no peak, and only the climbs decide.
+    // A flat top between the degrees, which the grid shows at 72 % or 92 % beside a round top of
+    // 1 on them: the paraboloid from its side rises only two thirds of the way to it, so only
+    // twice that rise tells that it may pass the round top. And a narrow crest that runs at 45° to
+    // θ and φ, so that each step rests on the curvature across the two.
+    const auto plus = [](Intensity a, Intensity b) { return [=](Vec3 v) { return a(v) + b(v); }; };
+    const Intensity roundTop = hills({{1, 40, 100}});
+    const std::tuple<Intensity, double, double, double, double, double> cases[] = {
+        // |E|² and the height of its top, where it lies, the bandwidth, and the degrees allowed
+        {plus(roundTop, flatTopped(1.001, 70.5, 200.5, 8000)), 1.001, 70.5, 200.5, 130, 0.01},
+        {plus(roundTop, flatTopped(1.0001, 70.5, 200.5, 4000)), 1.0001, 70.5, 200.5, 130, 0.01},
+        {tiltedCrest(63.5, 141.5, 30, 300, 3), 1, 63.5, 141.5, 300, 1e-3},
+        {tiltedCrest(63.5, 141.5, 30, 130, 1), 1, 63.5, 141.5, 130, 1e-3},
+    };
+    for (const auto& [field, height, theta, phi, bandwidth, degrees] : cases) {
+        const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, bandwidth);
+        const Vec3 found = directionAt(toRadians(peak.theta), toRadians(peak.phi));
+        const Vec3 top = directionAt(toRadians(theta), toRadians(phi));
+        EXPECT_NEAR(peak.intensity / height, 1, 1e-9) << bandwidth;
+        EXPECT_LT(toDegrees(std::acos(std::min(1.0, dot(found, top)))), degrees) << bandwidth;
+    }
+}
+
 TEST(FieldPeak, FindsATopThatMakesNoGridMaximumOfItsOwn)
 {
     // A higher top between the degrees, some 2° from a lower one on whole degrees. Each grid

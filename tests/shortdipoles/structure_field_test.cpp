@@ -228,6 +228,38 @@ TEST(StructureField, FindsATopThatNoGridMaximumShows)
     EXPECT_NEAR(found.phMax, 30.472, 0.01);
 }
 
+TEST(StructureField, ClimbsToTheTopWhereTheStructureIsTooLargeToSearchTheSphere)
+{
+    // 8 dipoles at 300 MHz, up to 20.2 λ from their middle: the whole degrees bound no peak, and
+    // only the climbs from the grid maxima decide. A fine brute force puts the top at θ 105.745°,
+    // φ 338.756°, and Gauss-Legendre sums of 300 to 600 points in cos θ put D at 5.40285.
+    std::ifstream file(TESTS_FOLDER "/shortdipoles/far_scattered_structure.txt");
+    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
+    EXPECT_NEAR(found.value / 5.40285, 1, 1e-4);
+    EXPECT_NEAR(found.thMax, 105.745, 0.01);
+    EXPECT_NEAR(found.phMax, 338.756, 0.01);
+}
+
+TEST(StructureField, ShowsTheFirstOfTwoMirrorTops)
+{
+    // Four parallel dipoles on the x axis at 300 MHz, whose field is the same on either side of
+    // the plane through x and their axis. Each structure has two mirror tops, equal but for
+    // rounding, at the ends of long crests, and the first by its nearest whole degrees is shown.
+    // A fine brute force puts the tops there and at the mirror images, 80.214°, 294.774° and
+    // 141.327°, 148.648°; Gauss-Legendre sums of 300 to 600 points in cos θ put D.
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"mirror_tops_structure.txt", 5.36866, 26.743, 23.414},
+        {"mirror_tops_across_the_equator_structure.txt", 5.38878, 38.350, 210.678},
+    };
+    for (const auto& [name, directivity, theta, phi] : cases) {
+        std::ifstream file(TESTS_FOLDER "/shortdipoles/" + std::string(name));
+        const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
+        EXPECT_NEAR(found.value / directivity, 1, 1e-4) << name;
+        EXPECT_NEAR(found.thMax, theta, 0.01) << name;
+        EXPECT_NEAR(found.phMax, phi, 0.01) << name;
+    }
+}
+
 /// The structures of the sweep, each within 14 λ of its middle.
 class RandomStructures {
 public:
