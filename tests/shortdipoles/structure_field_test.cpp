@@ -250,6 +250,10 @@ TEST(StructureField, ShowsTheFirstOfTwoMirrorTops)
     const std::tuple<const char*, double, double, double> cases[] = {
         {"mirror_tops_structure.txt", 5.36866, 26.743, 23.414},
         {"mirror_tops_across_the_equator_structure.txt", 5.38878, 38.350, 210.678},
+        // Where the differences of a climb lay too far apart, it ended 1.5·10⁻¹⁰ below the first
+        // top, and the second was shown. The brute force puts D at 5.97907, and the second top at
+        // 145.035°, 66.387°.
+        {"mirror_tops_climbed_short_structure.txt", 5.97907, 14.3696, 337.6600},
     };
     for (const auto& [name, directivity, theta, phi] : cases) {
         std::ifstream file(TESTS_FOLDER "/shortdipoles/" + std::string(name));
