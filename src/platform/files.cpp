@@ -144,7 +144,8 @@ void writeFile(const QString& path, QByteArrayView content, Links links)
     const bool overwrites = target.exists() && !target.isSymLink();
     if (overwrites && !target.isFile())
         throw Failure("write", path, notOrdinary);
-    if (overwrites && !target.isWritable())
+    // The superuser may write any file, so one that its owner may not write is read-only too.
+    if (overwrites && (!target.isWritable() || !target.permission(QFile::WriteOwner)))
         throw Failure("write", path, "The file is read-only.");
 
     QFile draft(target.dir().filePath(".lumeno-" + QUuid::createUuid().toString(QUuid::Id128)));

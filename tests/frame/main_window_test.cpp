@@ -181,6 +181,21 @@ TEST(MainWindow, NoNameThatIsTypedReplacesAFileThatWasRead)
     EXPECT_EQ(readFile(structure), content);
 }
 
+TEST(MainWindow, AGraphIsNotSavedOverAReadOnlyFile)
+{
+    Driver ui;
+    ui.menu("zaxis");
+    const QString bitmap = ui.write("kept.bmp", "earlier");
+    QFile::setPermissions(bitmap, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ui.onMessage = answerYes; // to the question whether to replace it
+    ui.answer(bitmap);
+    ui.click("Form1.Graph1", Qt::RightButton);
+    EXPECT_THAT(ui.takeMessages(), ElementsAre(testing::Field(&Message::title, "Save As"),
+                                               failureMessage("Could not write " + bitmap +
+                                                              "\nThe file is read-only.")));
+    EXPECT_EQ(readFile(bitmap), "earlier");
+}
+
 TEST(MainWindow, SaveAsActsOnTheWindowNamedLast)
 {
     Driver ui;

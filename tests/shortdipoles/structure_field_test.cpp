@@ -374,12 +374,14 @@ public:
         return structure;
     }
 
-    /// A disk of dipoles in the xy plane, up to 12 λ across its radius, steered 2° to 10° from z,
-    /// and with a null on the axis but for one in four: its currents turn once, twice or thrice
-    /// round it, or change sign across it.
+    /// A disk of dipoles in the xy plane, 1.5 λ to 12 λ in radius, steered 2° to 10° from z, and
+    /// with a null on the axis but for one in four: its currents turn once, twice or thrice round
+    /// it, or change sign across it. The disks take turns below and above 4.2 λ, every octave of
+    /// the radius as likely: most small ones keep D below 60 within 3° of z, and most large ones
+    /// do not.
     DipoleStructure nearZ()
     {
-        const double radius = uniform(3, 12);
+        const double radius = 1.5 * std::pow(8, (uniform(0, 1) + double(disks_++ % 2)) / 2);
         const Vec3 beam = directionAt(toRadians(uniform(2, 10)), uniform(0, 2 * pi));
         const int turns = int(random_() % 5) - 1; // -1 for the sign
         const Vec3 axis = squareTo({0, 0, 1});
@@ -400,6 +402,7 @@ public:
 
 private:
     std::mt19937 random_;
+    int disks_ = 0;
 };
 
 /// The direction as "theta" and "phi" show it, to a tenth of a degree.
