@@ -407,7 +407,8 @@ constexpr double unseen = 1e-4;
 
 /// The most directions that the search finds the intensity in, its climbs included: as many as the
 /// whole degrees hold. A field with long crests at nearly one height, such as that of dipoles on a
-/// ring, could need far more.
+/// ring, could need far more, and so do many fields of structures beyond 16 wavelengths, whose
+/// cells need halving more often.
 constexpr int mostEvaluations = 181 * columns;
 
 /// The search's cells halve a degree down to this fraction of it at the least.
