@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -132,6 +133,29 @@ FileId idOf([[maybe_unused]] const QFile& file)
     return {};
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// The files that this process has made, by device and number, each with when it last made one.
+std::map<std::pair<std::uint64_t, std::uint64_t>, Clock::time_point>& madeHere()
+{
+    static std::map<std::pair<std::uint64_t, std::uint64_t>, Clock::time_point> made;
+    return made;
+}
+
+void noteMade(const FileId& file)
+{
+    if (file.number != 0)
+        madeHere()[{file.device, file.number}] = Clock::now();
+}
+
+/// Whether this process has made a file under that number since the moment. Where the file system
+/// records no birth, that is all that tells a file from one that had its number before.
+bool isMadeSince(const FileId& file, Clock::time_point moment)
+{
+    const auto made = madeHere().find({file.device, file.number});
+    return made != madeHere().end() && made->second > moment;
+}
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -151,6 +175,7 @@ void writeFile(const QString& path, QByteArrayView content, Links links)
     if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw Failure("write", path, draft.errorString());
     auto discardDraft = qScopeGuard([&] { draft.remove(); });
+    noteMade(idOf(draft));
 
     if (overwrites)
         draft.setPermissions(target.permissions());
@@ -192,9 +217,12 @@ void ReadFiles::add(const QString& path, const QFile& file)
 
 void ReadFiles::add(const Read& read)
 {
-    if (std::ranges::find(files_, read) != files_.end())
-        return;
-    files_.push_back(read);
+    const auto same =
+        std::ranges::find_if(files_, [&](const Read& noted) { return noted.isSameReadAs(read); });
+    if (same != files_.end())
+        same->noted = read.noted; // a file made here before may be the one that is read now
+    else
+        files_.push_back(read);
     if (told_)
         told_(read.line());
 }
@@ -215,7 +243,8 @@ bool ReadFiles::includes(const QString& path) const
         return !held.isEmpty();
     };
     return std::ranges::any_of(files_, [&](Read& read) {
-        return file.isSameAs(read.file) || holds(read.chosen) || holds(read.target);
+        return (file.isSameAs(read.file) && !isMadeSince(file, read.noted)) || holds(read.chosen) ||
+               holds(read.target);
     });
 }
 

@@ -118,8 +118,7 @@ TEST_F(Files, AnOutputMustNotReplaceAFileThatWasReadNorWhatStandsInItsPlace)
         {"link", "link", "mv report moved"}, // the link by which it was chosen still stands
         {"moved", "link", "mv report moved"},
         {"twin", "report", "ln report twin"},
-        {"report", "report", "rm report", false},
-        {"new", "report", "rm report && echo new >new", false}, // which may get the same number
+        {"report", "report", "rm report", false}, // and the output may get the same number
         // something in its place
         {"report", "report", "mv report moved && echo new >report"},
         {"report", "link", "mv report moved && echo new >report"},
@@ -153,6 +152,19 @@ TEST_F(Files, AnOutputMustNotReplaceAFileThatWasReadNorWhatStandsInItsPlace)
             EXPECT_FALSE(read.includes(output)) << trace;
         }
     }
+}
+
+TEST_F(Files, AnotherProgramsFileUnderTheNumberOfADeletedOneIsNotTakenForIt)
+{
+    writeFile(path, "read");
+    ReadFiles read;
+    read.add(path, *openToRead(path));
+    if (!QFileInfo(path).birthTime().isValid()) {
+        GTEST_SKIP() << "The file system records no birth time, so a file that another program "
+                        "makes under the number of a deleted one cannot be told from it.";
+    }
+    ASSERT_EQ(runTool("sh", {"-c", "rm report && echo new >new"}, folder.path()).status, 0);
+    EXPECT_FALSE(read.includes(folder.filePath("new")));
 }
 
 } // namespace lumeno::test
