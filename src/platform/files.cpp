@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
+#endif
 
 namespace lumeno {
 namespace {
@@ -89,23 +92,33 @@ bool standsAt(const QString& path)
         std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error));
 }
 
+#ifdef Q_OS_UNIX
+FileId idOf(const struct stat& status)
+{
+#ifdef Q_OS_LINUX // numbered as statx numbers the device
+    return {.device = std::uint64_t(major(status.st_dev)) << 32 | minor(status.st_dev),
+            .number = std::uint64_t(status.st_ino)};
+#else
+    return {.device = std::uint64_t(status.st_dev), .number = std::uint64_t(status.st_ino)};
+#endif
+}
+#endif
+
 #ifdef Q_OS_LINUX
 /// The file that a name in a folder leads to, or with AT_EMPTY_PATH the one open as `handle`.
+/// Where statx fails, as a sandbox may have it do, fstatat still tells all but the birth.
 FileId idAt(int handle, const char* name, int flags)
 {
     constexpr std::int64_t nanoseconds = 1'000'000'000;
     struct statx status {};
-    if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0)
-        return {};
+    if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0) {
+        struct stat fallback {};
+        return ::fstatat(handle, name, &fallback, flags) == 0 ? idOf(fallback) : FileId();
+    }
     const statx_timestamp born = status.stx_btime;
     return {.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
             .number = status.stx_ino,
             .born = status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
-}
-#elif defined(Q_OS_UNIX)
-FileId idOf(const struct stat& status)
-{
-    return {.device = std::uint64_t(status.st_dev), .number = std::uint64_t(status.st_ino)};
 }
 #endif
 
