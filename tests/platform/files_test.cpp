@@ -30,6 +30,20 @@ extern "C" int statx(int folder, const char* name, int flags, unsigned int mask,
 namespace lumeno::test {
 namespace {
 
+/// Whether a process sleeps in an open that waits for a partner, as of a FIFO: by its wait channel,
+/// or where the kernel hides that, by its sleeping at all once it has said that it opens next.
+bool waitsInOpen(const QProcess& process)
+{
+    const auto told = [&](const char* what) {
+        QFile file(QString("/proc/%1/%2").arg(process.processId()).arg(what));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (const QByteArray channel = told("wchan"); !channel.isEmpty() && channel != "0")
+        return channel == "wait_for_partner";
+    const QByteArray status = told("stat"); // the state follows the name, which is in brackets
+    return status.mid(status.lastIndexOf(')')).startsWith(") S ");
+}
+
 /// While it lives, the program learns of files only what stat tells: no birth.
 class StatxFailing {
 public:
@@ -95,12 +109,9 @@ TEST_F(Files, WhatIsNoOrdinaryFileIsRefusedWithoutBeingOpened)
     // A writer to a FIFO waits in its open until somebody opens it to read, which would let it go.
     const QString fifo = makeFifo(folder.filePath("fifo"));
     QProcess writer;
-    writer.start("sh", {"-c", "echo opened > \"$0\"", fifo});
-    ASSERT_TRUE(writer.waitForStarted());
-    ASSERT_TRUE(eventually([&] {
-        QFile waitsFor(QString("/proc/%1/wchan").arg(writer.processId()));
-        return waitsFor.open(QIODevice::ReadOnly) && waitsFor.readAll() == "wait_for_partner";
-    }));
+    writer.start("sh", {"-c", "echo opening; echo opened > \"$0\"", fifo});
+    ASSERT_TRUE(writer.waitForReadyRead());
+    ASSERT_TRUE(eventually([&] { return waitsInOpen(writer); }));
 
     for (const QString& name :
          {fifo, makeSocket(folder.filePath("socket")), QString("/dev/null")}) {
