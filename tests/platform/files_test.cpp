@@ -228,15 +228,19 @@ TEST_F(Files, AFileThatIsReadAgainIsNotTakenForTheOneThatHadItsNumberBefore)
         return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
     };
     const StatxFailing statx; // so that no birth tells the two apart
-    writeFile(path, "read");
-    ReadFiles read;
-    read.add(path, *openToRead(path));
-    const ino_t number = numberOf(path);
-    QFile::remove(path);
-
     const QString mine = folder.filePath("mine");
-    writeFile(mine, "written");
-    if (numberOf(mine) != number)
+    ReadFiles read;
+    bool isReused = false;
+    for (int attempt = 0; attempt < 20 && !isReused; ++attempt) { // another process may take it
+        read = ReadFiles();
+        writeFile(path, "read");
+        read.add(path, *openToRead(path));
+        const ino_t number = numberOf(path);
+        QFile::remove(path);
+        writeFile(mine, "written");
+        isReused = numberOf(mine) == number;
+    }
+    if (!isReused)
         GTEST_SKIP() << "The file system did not give the number of a deleted file to the next.";
     QFile::rename(mine, path);
     read.add(path, *openToRead(path));
