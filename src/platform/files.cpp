@@ -12,11 +12,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
 #endif
 
 namespace lumeno {
@@ -88,23 +92,33 @@ bool standsAt(const QString& path)
         std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error));
 }
 
+#ifdef Q_OS_UNIX
+FileId idOf(const struct stat& status)
+{
+#ifdef Q_OS_LINUX // numbered as statx numbers the device
+    return {.device = std::uint64_t(major(status.st_dev)) << 32 | minor(status.st_dev),
+            .number = std::uint64_t(status.st_ino)};
+#else
+    return {.device = std::uint64_t(status.st_dev), .number = std::uint64_t(status.st_ino)};
+#endif
+}
+#endif
+
 #ifdef Q_OS_LINUX
 /// The file that a name in a folder leads to, or with AT_EMPTY_PATH the one open as `handle`.
+/// Where statx fails, as a sandbox may have it do, fstatat still tells all but the birth.
 FileId idAt(int handle, const char* name, int flags)
 {
     constexpr std::int64_t nanoseconds = 1'000'000'000;
     struct statx status {};
-    if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0)
-        return {};
+    if (::statx(handle, name, flags, STATX_INO | STATX_BTIME, &status) != 0) {
+        struct stat fallback {};
+        return ::fstatat(handle, name, &fallback, flags) == 0 ? idOf(fallback) : FileId();
+    }
     const statx_timestamp born = status.stx_btime;
     return {.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
             .number = status.stx_ino,
             .born = status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
-}
-#elif defined(Q_OS_UNIX)
-FileId idOf(const struct stat& status)
-{
-    return {.device = std::uint64_t(status.st_dev), .number = std::uint64_t(status.st_ino)};
 }
 #endif
 
@@ -132,6 +146,29 @@ FileId idOf([[maybe_unused]] const QFile& file)
     return {};
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// The files that this process has made, by device and number, each with when it last made one.
+std::map<std::pair<std::uint64_t, std::uint64_t>, Clock::time_point>& madeHere()
+{
+    static std::map<std::pair<std::uint64_t, std::uint64_t>, Clock::time_point> made;
+    return made;
+}
+
+void noteMade(const FileId& file)
+{
+    if (file.number != 0)
+        madeHere()[{file.device, file.number}] = Clock::now();
+}
+
+/// Whether this process has made a file under that number since the moment. Where the file system
+/// records no birth, that is all that tells a file from one that had its number before.
+bool isMadeSince(const FileId& file, Clock::time_point moment)
+{
+    const auto made = madeHere().find({file.device, file.number});
+    return made != madeHere().end() && made->second > moment;
+}
+
 } // namespace
 
 // QSaveFile would follow links, and it commits after a write that failed part way.
@@ -152,6 +189,7 @@ void writeFile(const QString& path, QByteArrayView content, Links links)
     if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw Failure("write", path, draft.errorString());
     auto discardDraft = qScopeGuard([&] { draft.remove(); });
+    noteMade(idOf(draft));
 
     if (overwrites)
         draft.setPermissions(target.permissions());
@@ -193,9 +231,12 @@ void ReadFiles::add(const QString& path, const QFile& file)
 
 void ReadFiles::add(const Read& read)
 {
-    if (std::ranges::find(files_, read) != files_.end())
-        return;
-    files_.push_back(read);
+    const auto same =
+        std::ranges::find_if(files_, [&](const Read& noted) { return noted.isSameReadAs(read); });
+    if (same != files_.end())
+        same->noted = read.noted; // a file made here before may be the one that is read now
+    else
+        files_.push_back(read);
     if (told_)
         told_(read.line());
 }
@@ -216,7 +257,8 @@ bool ReadFiles::includes(const QString& path) const
         return !held.isEmpty();
     };
     return std::ranges::any_of(files_, [&](Read& read) {
-        return file.isSameAs(read.file) || holds(read.chosen) || holds(read.target);
+        return (file.isSameAs(read.file) && !isMadeSince(file, read.noted)) || holds(read.chosen) ||
+               holds(read.target);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -45,12 +46,15 @@ struct FileId {
 
 /// The files that the user chose to read in this run, whichever window reads or writes. No output
 /// may replace one of them, wherever it is now, nor what stands in its place: the link by which it
-/// was chosen, or a file saved over it since. A name where nothing stands any more is free.
+/// was chosen, or a file saved over it since. A name where nothing stands any more is free. A file
+/// that this process made after one was read is not that one, even under its number: that one had
+/// gone, or the number would not have been free.
 ///
 /// A companion program that writes files learns them from Lumeno, one line for each.
 class ReadFiles {
 public:
-    /// Notes a file that is open to read, under the name by which it was chosen.
+    /// Notes a file that is open to read, under the name by which it was chosen. One that is noted
+    /// again is told again.
     void add(const QString& path, const QFile& file);
 
     /// Whether writing to the name could replace one of them.
@@ -73,9 +77,13 @@ private:
         FileId file;
         QString chosen; ///< the name, with its folder's links followed; empty once given up
         QString target; ///< and with its own link followed too; likewise
+        std::chrono::steady_clock::time_point noted = std::chrono::steady_clock::now();
 
         QByteArray line() const;
-        bool operator==(const Read&) const = default;
+        bool isSameReadAs(const Read& other) const
+        {
+            return file == other.file && chosen == other.chosen && target == other.target;
+        }
     };
 
     void add(const Read& read);

@@ -278,7 +278,17 @@ TEST_F(Export, AChosenNameDoesNotCostAnUnrelatedPage)
 
 TEST_F(Export, EachFailureGetsAMessageAndCanBeRetried)
 {
+    // A viewer that ends without reporting its snapshot is judged by the file. Where times are kept
+    // to whole seconds, one of the same size in the same second looks like the snapshot before it:
+    // the real viewer reports each, but this one does not, so its earlier snapshot is dated back.
+    const auto ageSnapshot = [&] {
+        QFile snapshot(ui.path("mview3d.png"));
+        const QDateTime modified = QFileInfo(snapshot).lastModified();
+        if (modified.time().msec() == 0 && snapshot.open(QIODevice::ReadOnly))
+            snapshot.setFileTime(modified.addSecs(-1), QFileDevice::FileModificationTime);
+    };
     const auto tryExport = [&] {
+        ageSnapshot();
         ui.click("Form19.Command5");
         ui.awaitPrograms();
         EXPECT_TRUE(ui.isEnabled("Form19.Command5"));

@@ -1,7 +1,58 @@
 #include "platform/failure.h"
 #include "support/window_test.h"
 
+#include <dlfcn.h>
+
+namespace {
+
+bool statxFails = false; ///< for the program's own calls, as a sandbox may have it fail
+
+} // namespace
+
+/// Stands in for the C library's while a test lets the program's own calls fail, and leaves Qt's
+/// alone: Qt would not fall back, and could not even load its plugins.
+extern "C" int statx(int folder, const char* name, int flags, unsigned int mask,
+                     struct statx* status) noexcept
+{
+    using Statx = int (*)(int, const char*, int, unsigned int, struct statx*);
+    static const auto real = reinterpret_cast<Statx>(dlsym(RTLD_NEXT, "statx"));
+    static const char here = 0;
+    Dl_info caller{};
+    Dl_info program{};
+    if (statxFails && dladdr(__builtin_return_address(0), &caller) != 0 &&
+        dladdr(&here, &program) != 0 && caller.dli_fbase == program.dli_fbase) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(folder, name, flags, mask, status);
+}
+
 namespace lumeno::test {
+namespace {
+
+/// Whether a process sleeps in an open that waits for a partner, as of a FIFO: by its wait channel,
+/// or where the kernel hides that, by its sleeping at all once it has said that it opens next.
+bool waitsInOpen(const QProcess& process)
+{
+    const auto told = [&](const char* what) {
+        QFile file(QString("/proc/%1/%2").arg(process.processId()).arg(what));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (const QByteArray channel = told("wchan"); !channel.isEmpty() && channel != "0")
+        return channel == "wait_for_partner";
+    const QByteArray status = told("stat"); // the state follows the name, which is in brackets
+    return status.mid(status.lastIndexOf(')')).startsWith(") S ");
+}
+
+/// While it lives, the program learns of files only what stat tells: no birth.
+class StatxFailing {
+public:
+    explicit StatxFailing(bool fails = true) { statxFails = fails; }
+    ~StatxFailing() { statxFails = false; }
+    Q_DISABLE_COPY_MOVE(StatxFailing)
+};
+
+} // namespace
 
 struct Files : testing::Test {
     QStringList names() const
@@ -58,12 +109,9 @@ TEST_F(Files, WhatIsNoOrdinaryFileIsRefusedWithoutBeingOpened)
     // A writer to a FIFO waits in its open until somebody opens it to read, which would let it go.
     const QString fifo = makeFifo(folder.filePath("fifo"));
     QProcess writer;
-    writer.start("sh", {"-c", "echo opened > \"$0\"", fifo});
-    ASSERT_TRUE(writer.waitForStarted());
-    ASSERT_TRUE(eventually([&] {
-        QFile waitsFor(QString("/proc/%1/wchan").arg(writer.processId()));
-        return waitsFor.open(QIODevice::ReadOnly) && waitsFor.readAll() == "wait_for_partner";
-    }));
+    writer.start("sh", {"-c", "echo opening; echo opened > \"$0\"", fifo});
+    ASSERT_TRUE(writer.waitForReadyRead());
+    ASSERT_TRUE(eventually([&] { return waitsInOpen(writer); }));
 
     for (const QString& name :
          {fifo, makeSocket(folder.filePath("socket")), QString("/dev/null")}) {
@@ -94,6 +142,8 @@ TEST_F(Files, AStampRemovesOnlyTheFileItWasTakenOf)
     EXPECT_THAT(names(), IsEmpty());
 }
 
+// Where statx fails, and so no birth is told, the file read keeps its device and number, and the
+// program's own file that takes the number of a deleted one is not taken for it.
 TEST_F(Files, AnOutputMustNotReplaceAFileThatWasReadNorWhatStandsInItsPlace)
 {
     struct Case {
@@ -118,41 +168,84 @@ TEST_F(Files, AnOutputMustNotReplaceAFileThatWasReadNorWhatStandsInItsPlace)
         {"link", "link", "mv report moved"}, // the link by which it was chosen still stands
         {"moved", "link", "mv report moved"},
         {"twin", "report", "ln report twin"},
-        {"report", "report", "rm report", false},
-        {"new", "report", "rm report && echo new >new", false}, // which may get the same number
+        {"report", "report", "rm report", false}, // and the output may get the same number
         // something in its place
         {"report", "report", "mv report moved && echo new >report"},
         {"report", "link", "mv report moved && echo new >report"},
         {"link", "report", "mv report moved && echo new >report"},
         {"link", "link", "mv report moved && rm link", false},
     };
-    for (int index = 0; const Case& test : cases) {
-        const QDir in(folder.filePath(QString::number(index++)));
-        in.mkpath("sub");
-        writeFile(in.filePath("report"), "read");
-        QFile::link(in.filePath("report"), in.filePath("link"));
-        QFile::link(in.path(), in.filePath("same"));
+    for (int index = 0; const bool fails : {false, true}) {
+        const StatxFailing statx(fails);
+        for (const Case& test : cases) {
+            const QDir in(folder.filePath(QString::number(index++)));
+            in.mkpath("sub");
+            writeFile(in.filePath("report"), "read");
+            QFile::link(in.filePath("report"), in.filePath("link"));
+            QFile::link(in.path(), in.filePath("same"));
 
-        ReadFiles read;
-        if (!test.chosen.isEmpty())
-            read.add(in.filePath(test.chosen), *openToRead(in.filePath(test.chosen)));
-        writeFile(in.filePath("sub/other"), "");
-        const QString other = in.filePath("sub/other"); // each file read counts, not only the last
-        read.add(other, *openToRead(other));
-        ASSERT_EQ(runTool("sh", {"-c", test.since}, in.path()).status, 0);
+            ReadFiles read;
+            if (!test.chosen.isEmpty())
+                read.add(in.filePath(test.chosen), *openToRead(in.filePath(test.chosen)));
+            writeFile(in.filePath("sub/other"), "");
+            const QString other = in.filePath("sub/other"); // each file read counts, not the last
+            read.add(other, *openToRead(other));
+            ASSERT_EQ(runTool("sh", {"-c", test.since}, in.path()).status, 0);
 
-        const QString output = in.filePath(test.output);
-        const std::string trace = test.output.toStdString() + " after " + test.since;
-        if (test.refused)
-            EXPECT_THROW(read.checkSpares(output), Failure) << trace;
-        else
-            EXPECT_NO_THROW(read.checkSpares(output)) << trace;
-        EXPECT_EQ(read.includes(output), test.refused) << trace;
-        if (!test.refused) { // and what is written there is nobody's but the writer's
-            writeFile(output, "written");
-            EXPECT_FALSE(read.includes(output)) << trace;
+            const QString output = in.filePath(test.output);
+            const std::string trace = test.output.toStdString() + " after " + test.since +
+                                      (fails ? ", statx failing" : "");
+            if (test.refused)
+                EXPECT_THROW(read.checkSpares(output), Failure) << trace;
+            else
+                EXPECT_NO_THROW(read.checkSpares(output)) << trace;
+            EXPECT_EQ(read.includes(output), test.refused) << trace;
+            if (!test.refused) { // and what is written there is nobody's but the writer's
+                writeFile(output, "written");
+                EXPECT_FALSE(read.includes(output)) << trace;
+            }
         }
     }
+}
+
+TEST_F(Files, AnotherProgramsFileUnderTheNumberOfADeletedOneIsNotTakenForIt)
+{
+    writeFile(path, "read");
+    ReadFiles read;
+    read.add(path, *openToRead(path));
+    if (!QFileInfo(path).birthTime().isValid()) {
+        GTEST_SKIP() << "The file system records no birth time, so a file that another program "
+                        "makes under the number of a deleted one cannot be told from it.";
+    }
+    ASSERT_EQ(runTool("sh", {"-c", "rm report && echo new >new"}, folder.path()).status, 0);
+    EXPECT_FALSE(read.includes(folder.filePath("new")));
+}
+
+TEST_F(Files, AFileThatIsReadAgainIsNotTakenForTheOneThatHadItsNumberBefore)
+{
+    const auto numberOf = [](const QString& file) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const StatxFailing statx; // so that no birth tells the two apart
+    const QString mine = folder.filePath("mine");
+    ReadFiles read;
+    bool isReused = false;
+    for (int attempt = 0; attempt < 20 && !isReused; ++attempt) { // another process may take it
+        read = ReadFiles();
+        writeFile(path, "read");
+        read.add(path, *openToRead(path));
+        const ino_t number = numberOf(path);
+        QFile::remove(path);
+        writeFile(mine, "written");
+        isReused = numberOf(mine) == number;
+    }
+    if (!isReused)
+        GTEST_SKIP() << "The file system did not give the number of a deleted file to the next.";
+    QFile::rename(mine, path);
+    read.add(path, *openToRead(path));
+    QFile::rename(path, mine);
+    EXPECT_TRUE(read.includes(mine));
 }
 
 } // namespace lumeno::test
