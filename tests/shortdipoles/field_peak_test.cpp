@@ -126,6 +126,10 @@ TEST(FieldPeak, ClimbsAloneToTheTopWhereTheBandwidthLeavesNoSearchOfTheSphere)
         {plus(roundTop, flatTopped(1.0001, 70.5, 200.5, 4000)), 1.0001, 70.5, 200.5, 130, 0.01},
         {tiltedCrest(63.5, 141.5, 30, 300, 3), 1, 63.5, 141.5, 300, 1e-3},
         {tiltedCrest(63.5, 141.5, 30, 130, 1), 1, 63.5, 141.5, 130, 1e-3},
+        // A crest that rises so slowly that a climb along it reaches its top in time only where
+        // each Newton step is followed on along its line, which the overstated curvature cuts
+        // short.
+        {tiltedCrest(63.5, 141.5, 60, 300, 0.1), 1, 63.5, 141.5, 300, 1e-3},
     };
     for (const auto& [field, height, theta, phi, bandwidth, degrees] : cases) {
         const FieldPeak peak = findPeak(atWholeDegrees(field), {}, field, bandwidth);
