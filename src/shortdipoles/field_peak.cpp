@@ -288,10 +288,10 @@ Sample farthest(const Intensity& intensity, const Tangent& plane, Move move)
 Sample climb(const Intensity& intensity, Sample start, double bandwidth, double level)
 {
     double spacing = std::min(toRadians(0.1), 0.1 / bandwidth);
-    // Central differences this far apart end a climb within about 10⁻¹⁴ of the top of a lobe as
-    // narrow as the bandwidth allows, well within the same maximum (ten times as far apart, within
+    // Central differences this far apart end a climb within about 10⁻¹² of the top of a lobe as
+    // narrow as the bandwidth allows, well within the same maximum (three times as far apart,
     // 10⁻¹⁰), and still tell the slope of a nearly flat top.
-    const double finest = spacing / 100;
+    const double finest = spacing / 30;
     double reach = 1 / bandwidth;
     Sample here = start;
     for (int round = 0; round < rounds; ++round) {
