@@ -216,16 +216,23 @@ TEST(StructureField, ClimbsACrestToItsTopAndKeepsTheFirstOfARing)
     EXPECT_NEAR(toDegrees(std::acos(top.x)), 35.3466, 1e-3);
 }
 
+/// That a structure file beside these tests, read at 300 MHz, reads D to 0.01 % and its peak's
+/// direction to 0.01°.
+void expectReading(const std::string& name, double directivity, double theta, double phi)
+{
+    std::ifstream file(TESTS_FOLDER "/shortdipoles/" + name);
+    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
+    EXPECT_NEAR(found.value / directivity, 1, 1e-4) << name;
+    EXPECT_NEAR(found.thMax, theta, 0.01) << name;
+    EXPECT_NEAR(found.phMax, phi, 0.01) << name;
+}
+
 TEST(StructureField, FindsATopThatNoGridMaximumShows)
 {
     // 200 dipoles at 300 MHz, up to 13.9 λ from their middle, steer two beams 2.2° apart. The
     // higher lies between the degrees, and each grid direction near it rises towards the lower.
     // A fine brute force puts its top at θ 50.478°, φ 30.472°, and D at 143.125.
-    std::ifstream file(TESTS_FOLDER "/shortdipoles/hidden_top_structure.txt");
-    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
-    EXPECT_NEAR(found.value / 143.125, 1, 1e-4);
-    EXPECT_NEAR(found.thMax, 50.478, 0.01);
-    EXPECT_NEAR(found.phMax, 30.472, 0.01);
+    expectReading("hidden_top_structure.txt", 143.125, 50.478, 30.472);
 }
 
 TEST(StructureField, ClimbsToTheTopWhereTheStructureIsTooLargeToSearchTheSphere)
@@ -233,11 +240,7 @@ TEST(StructureField, ClimbsToTheTopWhereTheStructureIsTooLargeToSearchTheSphere)
     // 8 dipoles at 300 MHz, up to 20.2 λ from their middle: the whole degrees bound no peak, and
     // only the climbs from the grid maxima decide. A fine brute force puts the top at θ 105.745°,
     // φ 338.756°, and Gauss-Legendre sums of 300 to 600 points in cos θ put D at 5.40285.
-    std::ifstream file(TESTS_FOLDER "/shortdipoles/far_scattered_structure.txt");
-    const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
-    EXPECT_NEAR(found.value / 5.40285, 1, 1e-4);
-    EXPECT_NEAR(found.thMax, 105.745, 0.01);
-    EXPECT_NEAR(found.phMax, 338.756, 0.01);
+    expectReading("far_scattered_structure.txt", 5.40285, 105.745, 338.756);
 }
 
 TEST(StructureField, ShowsTheFirstOfTwoMirrorTops)
@@ -255,13 +258,8 @@ TEST(StructureField, ShowsTheFirstOfTwoMirrorTops)
         // 145.035°, 66.387°.
         {"mirror_tops_climbed_short_structure.txt", 5.97907, 14.3696, 337.6600},
     };
-    for (const auto& [name, directivity, theta, phi] : cases) {
-        std::ifstream file(TESTS_FOLDER "/shortdipoles/" + std::string(name));
-        const StructureDirectivity found = *evaluateStructure(readStructure(file, 1)).directivity;
-        EXPECT_NEAR(found.value / directivity, 1, 1e-4) << name;
-        EXPECT_NEAR(found.thMax, theta, 0.01) << name;
-        EXPECT_NEAR(found.phMax, phi, 0.01) << name;
-    }
+    for (const auto& [name, directivity, theta, phi] : cases)
+        expectReading(name, directivity, theta, phi);
 }
 
 /// The structures of the sweep, each within 14 λ of its middle.
