@@ -10,7 +10,7 @@ constexpr double cancelled = 1e-12;
 
 /// Dipoles that lie this close to a line, in wavelengths, and point along it this closely, in
 /// radians, are taken to be on it and along it, as a line written in metres to six decimals is up
-/// to 3 GHz. Each dipole's part of the field then differs from its part on the line by less than
+/// to 1.7 GHz. Each dipole's part of the field then differs from its part on the line by less than
 /// 10⁻⁴ of itself: 2π·10⁻⁵ in phase, 10⁻⁵ in direction.
 constexpr double straight = 1e-5;
 
