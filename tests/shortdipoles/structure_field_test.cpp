@@ -172,8 +172,8 @@ TEST(StructureField, TakesALineWrittenToSixDecimalsAsOneLine)
         const Vec3 peak = directionAt(toRadians(found.thMax), toRadians(found.phMax));
         EXPECT_NEAR(intensity(std::acos(dot(peak, line))) / highest, 1, 1e-4) << count;
 
-        // A dipole twice as far from the line, or turned twice as far from it, as six decimals
-        // can leave is not on it.
+        // A dipole 2·10⁻⁵ of a wavelength from the line, or turned 2·10⁻⁵ from it, twice what is
+        // allowed, is not on it.
         const Vec3 across = unit(cross(line, {1, 0, 0})) * 2e-5;
         DipoleStructure moved = written;
         moved.dipoles[count / 2].centre = moved.dipoles[count / 2].centre + across * wavelength;
