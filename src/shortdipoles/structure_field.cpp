@@ -1,5 +1,6 @@
 #include "shortdipoles/structure_field.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace lumeno {
@@ -141,19 +142,19 @@ std::optional<Vec3> fieldAxis(const DipoleStructure& structure)
     if (structure.dipoles.empty())
         return std::nullopt;
     // The line runs from the first centre to the farthest, unless they all stand at one point.
-    const Vec3 first = structure.dipoles.front().centre / structure.wavelength;
-    Vec3 farthest = first;
-    for (const ShortDipole& dipole : structure.dipoles) {
-        if (const Vec3 c = dipole.centre / structure.wavelength;
-            norm(c - first) > norm(farthest - first))
-            farthest = c;
-    }
+    const auto place = [&](const ShortDipole& dipole) {
+        return dipole.centre / structure.wavelength;
+    };
+    const Vec3 first = place(structure.dipoles.front());
+    const Vec3 farthest =
+        place(std::ranges::max(structure.dipoles, {}, [&](const ShortDipole& dipole) {
+            return norm(place(dipole) - first);
+        }));
     const Vec3 axis = norm(farthest - first) > straight ? unit(farthest - first)
                                                         : unit(structure.dipoles.front().axis);
     const auto across = [&](Vec3 v) { return norm(cross(v, axis)); };
     for (const ShortDipole& dipole : structure.dipoles) {
-        if (across(unit(dipole.axis)) > straight ||
-            across(dipole.centre / structure.wavelength - first) > straight)
+        if (across(unit(dipole.axis)) > straight || across(place(dipole) - first) > straight)
             return std::nullopt;
     }
     return axis;
