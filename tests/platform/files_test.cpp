@@ -221,6 +221,24 @@ TEST_F(Files, AnotherProgramsFileUnderTheNumberOfADeletedOneIsNotTakenForIt)
     EXPECT_FALSE(read.includes(folder.filePath("new")));
 }
 
+// As an editor saves: another program puts a new file in the place of the one read, which is then
+// read in turn. The new file is known by its own number, under whatever name it has later.
+TEST_F(Files, AFileSavedOverTheOneReadAndReadInTurnIsKnownByItself)
+{
+    for (const bool fails : {false, true}) {
+        const StatxFailing statx(fails);
+        writeFile(path, "read");
+        ReadFiles read;
+        read.add(path, *openToRead(path));
+        ASSERT_EQ(
+            runTool("sh", {"-c", "echo saved >draft && mv draft report"}, folder.path()).status, 0);
+        read.add(path, *openToRead(path));
+        ASSERT_TRUE(QFile::rename(path, folder.filePath("yoz.bmp")));
+        EXPECT_TRUE(read.includes(folder.filePath("yoz.bmp"))) << (fails ? "statx failing" : "");
+        QFile::remove(folder.filePath("yoz.bmp"));
+    }
+}
+
 TEST_F(Files, AFileThatIsReadAgainIsNotTakenForTheOneThatHadItsNumberBefore)
 {
     const auto numberOf = [](const QString& file) {
