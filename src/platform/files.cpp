@@ -20,7 +20,9 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <linux/magic.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #endif
 
 namespace lumeno {
@@ -105,6 +107,15 @@ FileId idOf(const struct stat& status)
 #endif
 
 #ifdef Q_OS_LINUX
+/// Whether a file keeps its birth where it lies. On an overlay, a file of the lower layer is copied
+/// up when it is renamed or linked: it keeps its device and its number, and is born again.
+bool keepsItsBirth(int handle, const char* name)
+{
+    struct statfs system {};
+    const int told = *name == '\0' ? ::fstatfs(handle, &system) : ::statfs(name, &system);
+    return told != 0 || system.f_type != OVERLAYFS_SUPER_MAGIC;
+}
+
 /// The file that a name in a folder leads to, or with AT_EMPTY_PATH the one open as `handle`.
 /// Where statx fails, as a sandbox may have it do, fstatat still tells all but the birth.
 FileId idAt(int handle, const char* name, int flags)
@@ -116,9 +127,10 @@ FileId idAt(int handle, const char* name, int flags)
         return ::fstatat(handle, name, &fallback, flags) == 0 ? idOf(fallback) : FileId();
     }
     const statx_timestamp born = status.stx_btime;
+    const bool isBornOnce = status.stx_mask & STATX_BTIME && keepsItsBirth(handle, name);
     return {.device = std::uint64_t(status.stx_dev_major) << 32 | status.stx_dev_minor,
             .number = status.stx_ino,
-            .born = status.stx_mask & STATX_BTIME ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
+            .born = isBornOnce ? born.tv_sec * nanoseconds + born.tv_nsec : 0};
 }
 #endif
 

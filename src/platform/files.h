@@ -36,7 +36,7 @@ void writeImage(const QString& path, const QImage& image, const char* format,
 struct FileId {
     std::uint64_t device = 0;
     std::uint64_t number = 0; ///< 0 where the platform does not tell
-    std::int64_t born = 0; ///< in nanoseconds since 1970, or 0 where the file system does not say
+    std::int64_t born = 0;    ///< in nanoseconds since 1970, or 0 where it is not known
 
     /// Whether it is that file, as near as can be told.
     bool isSameAs(const FileId& other) const;

@@ -1,7 +1,11 @@
 #include "platform/failure.h"
 #include "support/window_test.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
+
 #include <dlfcn.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -51,6 +55,46 @@ public:
     ~StatxFailing() { statxFails = false; }
     Q_DISABLE_COPY_MOVE(StatxFailing)
 };
+
+/// A file's number on its device, or 0 if there is none.
+ino_t numberOf(const QString& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+constexpr char ownMounts[] = "LUMENO_OWN_MOUNTS";
+
+/// Runs the current test again, alone, in a mount namespace of its own, where it may mount what it
+/// needs: as the superuser, or as the root of a user namespace. Its mounts go with it.
+void runWithOwnMounts()
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QStringList arguments{"--mount", "--propagation", "private"};
+    if (::geteuid() != 0)
+        arguments << "--user"
+                  << "--map-root-user";
+    arguments << QCoreApplication::applicationFilePath()
+              << QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ownMounts, "1");
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start("unshare", arguments);
+    if (!run.waitForStarted())
+        GTEST_SKIP() << "No mount namespace of its own could be made: "
+                     << run.errorString().toStdString();
+    ASSERT_TRUE(run.waitForFinished(120'000)) << "The test did not end in its own mount namespace.";
+    const QString output = run.readAllStandardOutput();
+    const QString errors = run.readAllStandardError();
+    if (output.contains("[  PASSED  ] 1 test."))
+        return;
+    if (!output.contains("[ RUN      ]"))
+        GTEST_SKIP() << "No mount namespace of its own could be made: " << errors.toStdString();
+    if (const qsizetype skipped = output.indexOf("[  SKIPPED ]"); skipped >= 0)
+        GTEST_SKIP() << output.left(skipped).section("[ RUN      ]", 1).toStdString();
+    ADD_FAILURE() << output.toStdString() << errors.toStdString();
+}
 
 } // namespace
 
@@ -241,10 +285,6 @@ TEST_F(Files, AFileSavedOverTheOneReadAndReadInTurnIsKnownByItself)
 
 TEST_F(Files, AFileThatIsReadAgainIsNotTakenForTheOneThatHadItsNumberBefore)
 {
-    const auto numberOf = [](const QString& file) {
-        struct stat status {};
-        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
-    };
     const StatxFailing statx; // so that no birth tells the two apart
     const QString mine = folder.filePath("mine");
     ReadFiles read;
@@ -264,6 +304,48 @@ TEST_F(Files, AFileThatIsReadAgainIsNotTakenForTheOneThatHadItsNumberBefore)
     read.add(path, *openToRead(path));
     QFile::rename(path, mine);
     EXPECT_TRUE(read.includes(mine));
+}
+
+// On an overlay, as a container's root is, a file of the lower layer is copied up to the upper one
+// when it is renamed or linked: it keeps its device and its number, and is born again.
+TEST_F(Files, AFileReadFromTheLowerLayerOfAnOverlayStaysKnownOnceItIsCopiedUp)
+{
+    if (!qEnvironmentVariableIsSet(ownMounts))
+        return runWithOwnMounts();
+    const QDir layers(folder.path());
+    for (const char* layer : {"lower", "upper", "work", "merged"})
+        ASSERT_TRUE(layers.mkdir(layer));
+    for (const char* name : {"renamed", "linked"})
+        writeFile(layers.filePath("lower/") + name, "read");
+    const QByteArray merged = QFile::encodeName(layers.filePath("merged"));
+    const QByteArray options = "lowerdir=" + QFile::encodeName(layers.filePath("lower")) +
+                               ",upperdir=" + QFile::encodeName(layers.filePath("upper")) +
+                               ",workdir=" + QFile::encodeName(layers.filePath("work"));
+    if (::mount("overlay", merged.constData(), "overlay", 0, options.constData()) != 0)
+        GTEST_SKIP() << "No overlay could be mounted: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(merged.constData(), MNT_DETACH); });
+
+    const QDir overlay(layers.filePath("merged"));
+    writeFile(overlay.filePath("made"), "read"); // in the upper layer, where numbers are freed
+    ReadFiles read;
+    for (const char* name : {"renamed", "linked", "made"})
+        read.add(overlay.filePath(name), *openToRead(overlay.filePath(name)));
+
+    ASSERT_TRUE(QFile::rename(overlay.filePath("renamed"), overlay.filePath("yoz.bmp")));
+    ASSERT_EQ(runTool("ln", {"linked", "zox.bmp"}, overlay.path()).status, 0);
+    EXPECT_TRUE(read.includes(overlay.filePath("yoz.bmp")));
+    // In a user namespace, an overlay cannot note a copied-up file's origin, and gives the link a
+    // number of its own: no number tells it then, only the name read.
+    if (numberOf(overlay.filePath("zox.bmp")) == numberOf(overlay.filePath("linked"))) {
+        EXPECT_TRUE(read.includes(overlay.filePath("zox.bmp")));
+    }
+
+    // The program's own outputs are written again, though one may get the deleted file's number.
+    QFile::remove(overlay.filePath("made"));
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_FALSE(read.includes(overlay.filePath("xoy.bmp"))) << time;
+        writeFile(overlay.filePath("xoy.bmp"), "picture");
+    }
 }
 
 } // namespace lumeno::test
