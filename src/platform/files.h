@@ -48,7 +48,8 @@ struct FileId {
 /// may replace one of them, wherever it is now, nor what stands in its place: the link by which it
 /// was chosen, or a file saved over it since. A name where nothing stands any more is free. A file
 /// that this process made after one was read is not that one, even under its number: that one had
-/// gone, or the number would not have been free.
+/// gone, or the number would not have been free. Where the device or the number does not last, as
+/// on FAT or on a disk mounted again, a file is known by its name alone.
 ///
 /// A companion program that writes files learns them from Lumeno, one line for each.
 class ReadFiles {
