@@ -141,20 +141,24 @@ std::optional<Vec3> fieldAxis(const DipoleStructure& structure)
 {
     if (structure.dipoles.empty())
         return std::nullopt;
-    // The line runs from the first centre to the farthest, unless they all stand at one point.
+    // The line runs between its ends, unless they all stand at one point: the centre farthest from
+    // the first is one end, and the centre farthest from that is the other, in whatever order the
+    // dipoles come. So its direction is measured over its whole length.
     const auto place = [&](const ShortDipole& dipole) {
         return dipole.centre / structure.wavelength;
     };
-    const Vec3 first = place(structure.dipoles.front());
-    const Vec3 farthest =
-        place(std::ranges::max(structure.dipoles, {}, [&](const ShortDipole& dipole) {
-            return norm(place(dipole) - first);
+    const auto farthestFrom = [&](Vec3 point) {
+        return place(std::ranges::max(structure.dipoles, {}, [&](const ShortDipole& dipole) {
+            return norm(place(dipole) - point);
         }));
-    const Vec3 axis = norm(farthest - first) > straight ? unit(farthest - first)
-                                                        : unit(structure.dipoles.front().axis);
+    };
+    const Vec3 end = farthestFrom(place(structure.dipoles.front()));
+    const Vec3 start = farthestFrom(end);
+    const Vec3 axis =
+        norm(end - start) > straight ? unit(end - start) : unit(structure.dipoles.front().axis);
     const auto across = [&](Vec3 v) { return norm(cross(v, axis)); };
     for (const ShortDipole& dipole : structure.dipoles) {
-        if (across(unit(dipole.axis)) > straight || across(place(dipole) - first) > straight)
+        if (across(unit(dipole.axis)) > straight || across(place(dipole) - start) > straight)
             return std::nullopt;
     }
     return axis;
