@@ -10,9 +10,12 @@ namespace {
 constexpr double cancelled = 1e-12;
 
 /// Dipoles that lie this close to a line, in wavelengths, and point along it this closely, in
-/// radians, are taken to be on it and along it, as a line written in metres to six decimals is up
-/// to 1.7 GHz. Each dipole's part of the field then differs from its part on the line by less than
-/// 10⁻⁴ of itself: 2π·10⁻⁵ in phase, 10⁻⁵ in direction.
+/// radians, are taken to be on it and along it, as a line at least 19 cm long written in metres to
+/// six decimals is up to 1.7 GHz, in any order: rounding moves each centre, and turns each dipole,
+/// by up to √3·5·10⁻⁷ (in metres, in radians), so a centre lies within √3·10⁻⁶ m of the line
+/// between the ends, and that line turns by up to √3·10⁻⁶ m over its length. Each dipole's part of
+/// the field then differs from its part on the line by less than 10⁻⁴ of itself: 2π·10⁻⁵ in phase,
+/// 10⁻⁵ in direction.
 constexpr double straight = 1e-5;
 
 class StructureField {
