@@ -10,9 +10,12 @@ namespace {
 constexpr double cancelled = 1e-12;
 
 /// Dipoles that lie this close to a line, in wavelengths, and point along it this closely, in
-/// radians, are taken to be on it and along it, as a line written in metres to six decimals is up
-/// to 1.7 GHz. Each dipole's part of the field then differs from its part on the line by less than
-/// 10⁻⁴ of itself: 2π·10⁻⁵ in phase, 10⁻⁵ in direction.
+/// radians, are taken to be on it and along it, as a line at least 19 cm long written in metres to
+/// six decimals is up to 1.7 GHz, in any order: rounding moves each centre, and turns each dipole,
+/// by up to √3·5·10⁻⁷ (in metres, in radians), so a centre lies within √3·10⁻⁶ m of the line
+/// between the ends, and that line turns by up to √3·10⁻⁶ m over its length. Each dipole's part of
+/// the field then differs from its part on the line by less than 10⁻⁴ of itself: 2π·10⁻⁵ in phase,
+/// 10⁻⁵ in direction.
 constexpr double straight = 1e-5;
 
 class StructureField {
@@ -141,20 +144,24 @@ std::optional<Vec3> fieldAxis(const DipoleStructure& structure)
 {
     if (structure.dipoles.empty())
         return std::nullopt;
-    // The line runs from the first centre to the farthest, unless they all stand at one point.
+    // The line runs between its ends, unless they all stand at one point: the centre farthest from
+    // the first is one end, and the centre farthest from that is the other, in whatever order the
+    // dipoles come. So its direction is measured over its whole length.
     const auto place = [&](const ShortDipole& dipole) {
         return dipole.centre / structure.wavelength;
     };
-    const Vec3 first = place(structure.dipoles.front());
-    const Vec3 farthest =
-        place(std::ranges::max(structure.dipoles, {}, [&](const ShortDipole& dipole) {
-            return norm(place(dipole) - first);
+    const auto farthestFrom = [&](Vec3 point) {
+        return place(std::ranges::max(structure.dipoles, {}, [&](const ShortDipole& dipole) {
+            return norm(place(dipole) - point);
         }));
-    const Vec3 axis = norm(farthest - first) > straight ? unit(farthest - first)
-                                                        : unit(structure.dipoles.front().axis);
+    };
+    const Vec3 end = farthestFrom(place(structure.dipoles.front()));
+    const Vec3 start = farthestFrom(end);
+    const Vec3 axis =
+        norm(end - start) > straight ? unit(end - start) : unit(structure.dipoles.front().axis);
     const auto across = [&](Vec3 v) { return norm(cross(v, axis)); };
     for (const ShortDipole& dipole : structure.dipoles) {
-        if (across(unit(dipole.axis)) > straight || across(place(dipole) - first) > straight)
+        if (across(unit(dipole.axis)) > straight || across(place(dipole) - start) > straight)
             return std::nullopt;
     }
     return axis;

@@ -182,6 +182,26 @@ TEST(StructureField, TakesALineWrittenToSixDecimalsAsOneLine)
         turned.dipoles[count / 2].axis = unit(line + across);
         EXPECT_FALSE(fieldAxis(turned)) << count;
     }
+
+    // A line listed from a dipole in its middle is measured between its ends. Nearly along x, its
+    // y and z are 4.999·10⁻⁷ m at its middle, 1.0002·10⁻⁶ m more at the far end and 0.9998·10⁻⁶ m
+    // less at the near one, so that written, both ends round 5·10⁻⁷ m up and the middle as far
+    // down. Between the ends the line still runs along the dipoles, and passes the middle
+    // 1.4·10⁻⁶ m away. Drawn from the middle through the far end, it would pass the near end
+    // 2.8·10⁻⁶ m away, 1.6·10⁻⁵ of a wavelength at 1.7 GHz, or over a far half of 10 cm turn
+    // 1.4·10⁻⁵ from them.
+    const std::pair<double, int> halves[] = {{1, 1700}, {0.1, 300}};
+    for (const auto& [half, megahertz] : halves) {
+        const double rise = 1.0002e-6 / half;
+        DipoleStructure exact{.dipoles = {}, .wavelength = 300.0 / megahertz};
+        for (const double x : {0.0, -half * 0.9998 / 1.0002, half}) {
+            const double out = 4.999e-7 + rise * x;
+            exact.dipoles.push_back({0.001, 1, 0, {x, out, out}, unit(Vec3{1, rise, rise})});
+        }
+        const std::optional<Vec3> axis = fieldAxis(writtenToSixDecimals(exact));
+        ASSERT_TRUE(axis) << half;
+        EXPECT_LT(norm(cross(*axis, exact.dipoles[0].axis)), 1e-5) << half;
+    }
 }
 
 TEST(StructureField, ClimbsACrestToItsTopAndKeepsTheFirstOfARing)
