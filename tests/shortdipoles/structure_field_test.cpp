@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -173,14 +174,20 @@ TEST(StructureField, TakesALineWrittenToSixDecimalsAsOneLine)
         EXPECT_NEAR(intensity(std::acos(dot(peak, line))) / highest, 1, 1e-4) << count;
 
         // A dipole 2·10⁻⁵ of a wavelength from the line, or turned 2·10⁻⁵ from it, twice what is
-        // allowed, is not on it.
+        // allowed, is not on it, whether it is listed in the middle or first.
         const Vec3 across = unit(cross(line, {1, 0, 0})) * 2e-5;
+        const auto listedFromIt = [&](DipoleStructure structure) {
+            std::ranges::rotate(structure.dipoles, structure.dipoles.begin() + count / 2);
+            return structure;
+        };
         DipoleStructure moved = written;
         moved.dipoles[count / 2].centre = moved.dipoles[count / 2].centre + across * wavelength;
         EXPECT_FALSE(fieldAxis(moved)) << count;
+        EXPECT_FALSE(fieldAxis(listedFromIt(moved))) << count;
         DipoleStructure turned = written;
         turned.dipoles[count / 2].axis = unit(line + across);
         EXPECT_FALSE(fieldAxis(turned)) << count;
+        EXPECT_FALSE(fieldAxis(listedFromIt(turned))) << count;
     }
 
     // A line listed from a dipole in its middle is measured between its ends. Nearly along x, its
